@@ -1,0 +1,1 @@
+"""The Blender kit shared by every model: see art/README.md for a tour."""
