@@ -1,0 +1,14 @@
+"""Remakes the 2D art in assets/images. Arguments name the groups to make; none means all."""
+
+import sys
+
+import effects
+import icons
+import logo
+import ui
+
+GROUPS = {"ui": ui, "icons": icons, "effects": effects, "logo": logo}
+
+if __name__ == "__main__":
+    for group in sys.argv[1:] or GROUPS:
+        GROUPS[group].build()
