@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Assets.h"
+
+namespace test {
+
+/// The root of the source tree.
+std::string SourceFolder();
+
+/// The game's real assets, loaded once for all tests of a process.
+engine::Assets& GameAssets();
+
+/// A new, empty folder that is removed with all it holds.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+
+    /// Writes a file below the folder and returns its path.
+    std::string Write(const std::string& name, const std::string& content) const;
+
+private:
+    std::string path;
+};
+
+}  // namespace test
