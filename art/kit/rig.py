@@ -74,8 +74,11 @@ class Rig:
 
     def marker(self, name, bone, at, turn=(0, 0, 0)):
         """An empty that rides on a bone, placed in model space at rest."""
-        node = add_marker(name, at, turn, self.node)
-        node.parent_type, node.parent_bone = 'BONE', bone
+        return self.attach(add_marker(name, at, turn), bone)
+
+    def attach(self, node, bone):
+        """Makes a node ride on a bone, staying where it is at rest."""
+        node.parent, node.parent_type, node.parent_bone = self.node, 'BONE', bone
         rest = self.node.data.bones[bone]
         node.matrix_parent_inverse = (rest.matrix_local @ Matrix.Translation((0, rest.length, 0))).inverted()
         return node
