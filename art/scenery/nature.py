@@ -1,0 +1,100 @@
+"""Plants, rocks and landforms. Each function makes one prop, standing on its origin."""
+
+from math import sin
+from random import Random
+
+from mathutils import Vector
+
+import colours as c
+from forms import arc, ball, bands, circle, dome, join, lathe, loft, patch, polygon, rounded, star
+
+
+def _trunk(height):
+    return lathe([(0.75, 0), (0.42, 0.6), (0.36, height)], c.WOOD, 5).grounded()
+
+
+def tree(leaves):
+    crown = (ball(2.5, c.WHITE, 8, 4).sized(1, 0.92, 1).at(0, 4.9)
+             + ball(1.5, c.WHITE, 6, 3).at(1.8, 3.8, 0.6)
+             + ball(1.4, c.WHITE, 6, 3).at(-1.8, 4.0, -0.4))
+    return _trunk(3.2) + crown.gradient(*leaves)
+
+
+def pine(leaves):
+    tiers = [lathe([(0, y + 0.3), (radius, y), (radius * 0.92, y + 0.5), (0, y + 3.1)], c.WHITE, 7, False)
+             .turn(y * 40) for radius, y in ((2.5, 1.6), (1.75, 3.7))]
+    tip = lathe([(0, 5.8), (1.15, 5.6), (0, 8)], c.WHITE, 7, False)
+    return _trunk(2) + (join(tiers) + tip).gradient(*leaves)
+
+
+def bush(leaves):
+    return (dome(1.25, 1.5, c.WHITE, 7, 2) + dome(0.9, 1.0, c.WHITE, 6, 2).at(1.2, 0, 0.3)
+            + dome(0.8, 0.85, c.WHITE, 5, 2).at(-1.15, 0, 0.2)).gradient(*leaves)
+
+
+def rock(colour):
+    random = Random(4)
+    boulder = lathe([(1.1, -0.2), (1.3, 0.55), (0.8, 1.3), (0, 1.5)], colour, 6, False)
+    pebble = lathe([(0.6, -0.2), (0.55, 0.45), (0, 0.7)], colour, 5, False).at(1.4, 0, 0.6)
+    rough = (boulder + pebble).warp(lambda p: p + Vector([random.uniform(-0.14, 0.14) for _ in 'xyz']))
+    return rough.grounded()
+
+
+def tuft(leaves):
+    blade = lathe([(0.13, 0), (0, 0.7)], c.WHITE, 3).turn(22, 'X').at(z=0.08)
+    return blade.around(3).gradient(*leaves)
+
+
+def flowers(colour):
+    head = patch(star(0.36, 0.62), colour) + patch(circle(0.13, 5), c.YELLOW, 0.03)
+    flower = lathe([(0.07, 0), (0, 0.5)], c.LEAVES[0], 3) + head.turn(18, 'X').at(0, 0.5)
+    return flower.at(z=0.55).around(3)
+
+
+def toadstool(colour):
+    stem = lathe([(0.75, 0), (0.8, 0.7), (0.5, 3.1)], c.CREAM, 6).grounded()
+    cap = lathe([(0.5, 3.1), (2.4, 2.9), (2.2, 3.9), (1.2, 4.7), (0, 4.9)],
+                bands(c.CREAM, colour, colour, colour), 8)
+    spot = patch(circle(0.38, 6), c.WHITE).turn(41, 'X').at(0, 4.33, 1.6).turn(22.5)
+    return stem + cap + spot.around(4)
+
+
+def crystals(colours):
+    shard = lathe([(0.5, -0.3), (0.8, 2.8), (0, 4)], c.WHITE, 5, False).gradient(*colours)
+    return (shard + shard.sized(0.65).turn(28, 'Z').at(-0.5)
+            + shard.sized(0.5).turn(-32, 'Z').at(0.5, 0, 0.3))
+
+
+def reeds():
+    head = lathe([(0, 1.7), (0.13, 1.85), (0, 2.5)], c.WOOD_DARK, 4)
+    reed = lathe([(0.1, 0), (0, 2.3)], c.LEAVES[0], 3) + head
+    return reed.turn(9, 'X').at(z=0.3).around(3) + tuft(c.LEAVES).sized(2.2).turn(60)
+
+
+def lily():
+    leaf = patch([(0, 0)] + arc(1, 1, 8, 20, 340), c.LEAVES[1], 0.05)
+    petals = lathe([(0, 0.05), (0.4, 0.35), (0, 0.25)], c.PINK, 6, False)
+    return leaf + leaf.sized(0.6, 1, 0.6).turn(140).at(1.5, 0, 1) + petals.at(-0.2)
+
+
+def hill(leaves):
+    """A unit hill, to be scaled."""
+    return lathe([(1, -0.05), (0.8, 0.45), (0.55, 0.82), (0.27, 0.97), (0, 1)], c.WHITE, 10).gradient(*leaves)
+
+
+def cliff(stone, turf):
+    """A turf-topped block of layered rock, 13 m square and 6 m high."""
+    def ring(size, y, ripple=0.0):
+        outline = rounded(size, size, 1.6)
+        return [(x, y + ripple * sin(i * 2.1 + y * 3), z) for i, (x, z) in enumerate(outline)]
+
+    face = loft([ring(13.2, 0), ring(13, 2, 0.4), ring(12.3, 2.5, 0.4), ring(12.3, 5.3)],
+                bands(c.darker(stone, 0.08), c.lighter(stone), stone)).grounded(0.12)
+    cap = loft([ring(13.0, 4.8, 0.35), ring(12.8, 6)], turf[0], True)
+    return face + cap + polygon(ring(12.8, 6), turf[1])
+
+
+def island(radius, turf=c.LAWN):
+    """A round lawn at y = 0 with a beach that dips under the water."""
+    profile = [(radius + 4, -1.2), (radius + 1, -0.35), (radius, -0.3), (radius - 0.5, 0), (0, 0)]
+    return lathe(profile, bands(c.SAND, c.SAND, turf[0], turf[1]), 14)

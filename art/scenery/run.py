@@ -1,0 +1,169 @@
+"""The day world's long run: a canyon in three stretches, with shelters cut into both sides."""
+
+from collections import namedtuple
+from math import sin
+
+import colours as c
+import land
+import nature
+import props
+from forms import arc, bands, decal, join, lathe, patch, plate, rounded, star, tube
+from pieces import RUN_HALF_WIDTH as HALF, chevron
+
+START, END = 46, 646
+STRETCH_LENGTH = 200
+BAY = 50  # Each bay has one shelter a side, half way along.
+SHELTER_WIDTH, SHELTER_DEPTH = 14, 14
+CLIFF = 12  # Length of wall that one block makes.
+CLIFF_HEIGHT = 6
+
+Stretch = namedtuple('Stretch', 'name colour lawn trail stone leaves flower trees boxes')
+STRETCHES = (
+    Stretch('Common', c.COMMON, c.LAWN, c.SAND, c.WOOD_LIGHT, c.LEAVES, c.WHITE,
+            ((nature.tree, c.LEAVES), (nature.pine, c.NEEDLES), (nature.tree, c.AUTUMN)), 10),
+    Stretch('Rare', c.RARE, c.RARE_LAWN, c.SAND_LIGHT, c.mix(c.SAND_LIGHT, c.STONE_LIGHT, 0.4), c.FROST, c.WHITE,
+            ((nature.pine, c.FROST), (nature.toadstool, c.BLUE), (nature.crystals, c.FROST)), 8),
+    Stretch('Epic', c.EPIC, c.EPIC_LAWN, c.lighter(c.GOLD, 0.3), c.mix(c.PINK, c.LILAC, 0.35), c.HEATHER, c.GOLD,
+            ((nature.tree, c.GILT), (nature.toadstool, c.MAGENTA), (nature.crystals, c.GILT)), 6),
+)
+
+SHIELD = [(0, 1.1), (0.45, 0.85), (0.95, 0.8), (0.9, -0.1), (0.55, -0.75), (0, -1.15), (-0.55, -0.75), (-0.9, -0.1),
+          (-0.95, 0.8), (-0.45, 0.85)]
+TICK = [(0.58, 0.05), (0.36, 0.27), (0.14, 0.02), (-0.38, 0.56), (-0.6, 0.34), (0.14, -0.44)]
+
+
+def shield():
+    face = decal(SHIELD, c.TEAL, 0.15).sized(0.82, 0.82, 1) + decal(TICK, c.WHITE, 0.19).sized(0.9, 0.9, 1)
+    return plate(SHIELD, 0.2, c.WHITE) + (face + face.turn(180)).glowing()
+
+
+def shelter_posts():
+    """The mouth of a shelter that opens to +z; its shields stand out to be seen along the run."""
+    pole = lathe([(0.4, 1.5 * i) for i in range(5)] + [(0, 7.4)], bands(c.TEAL, c.WHITE), 6)
+    sign = shield().sized(1.6).turn(90).at(0, 7.6, 0.3)
+    return join((pole + sign).at(side * (SHELTER_WIDTH / 2 - 0.6), 0, -0.3) for side in (-1, 1))
+
+
+def _shelter_floor():
+    floor = patch(rounded(SHELTER_WIDTH + 4, SHELTER_DEPTH + 2), c.MINT).at(z=-SHELTER_DEPTH / 2 - 1)
+    sill = join(patch(rounded(1.75, 1), (c.TEAL, c.WHITE)[i % 2], 0.03).at(1.75 * i - 6.125, 0, -0.5) for i in range(8))
+    emblem = patch(SHIELD, c.WHITE, 0.03).sized(3.4, 1, 3.4) + patch(SHIELD, c.TEAL, 0.06).sized(2.9, 1, 2.9)
+    emblem += patch(TICK, c.WHITE, 0.12).sized(-3, 1, 3)
+    arrows = join(chevron(c.WHITE, 0.03).sized(1.6, 1, 1.2).turn(180).at(z=z) for z in (2, 4.2))
+    return floor + sill + emblem.turn(180).at(z=-6) + arrows
+
+
+def _cliff(model, random, stretch, x, z, height=1.0, width=1.0):
+    height *= random.uniform(0.95, 1.35)
+    model.prop(nature.cliff, x, z, stretch.stone, stretch.lawn, yaw=random.choice((0, 180)),
+               scale=(width, height, 1))
+    if random.random() < 0.75:
+        make, colours = random.choice(stretch.trees)
+        land.plant(model, random, make, x + random.uniform(-3, 3), z + random.uniform(-3, 3), colours,
+                   y=CLIFF_HEIGHT * height, size=1.25)
+
+
+def _shelter(model, random, stretch, side, z):
+    back = HALF + SHELTER_DEPTH
+    model.ground(_shelter_floor().turn(-side * 90).at(side * HALF, 0, z))
+    model.prop(shelter_posts, side * HALF, z, yaw=-side * 90)
+    model.next_marker('Shelter', side * (HALF + 7), 0, z, -side * 90)
+    model.prop(nature.cliff, side * (back + 2.8), z, stretch.stone, stretch.lawn, scale=(0.5, 1.2, 1.9))
+
+
+def _trail(stretch, z0):
+    def edges(z):
+        middle, half = 3.5 * sin((z - START) * 0.0628), 4.5 + 0.6 * sin(z * 0.21)
+        return (middle - half, z), (middle + half, z)
+
+    return [patch([*edges(z), *edges(z + 5)[::-1]], c.lighter(stretch.trail, 0.25 * (z % 2)), 0.03)
+            for z in range(z0, z0 + BAY, 5)]
+
+
+def _bay(model, random, stretch, z0):
+    verges = [land.rectangle(side * HALF, z, side * (HALF + 16), z + 16, stretch.lawn[0])
+              for side in (-1, 1) for z in (z0, z0 + BAY - 16)]
+    lawn = land.chequer(range(-HALF, HALF, 6), range(z0, z0 + BAY, 5), stretch.lawn)
+    land.lay(model, lawn + _trail(stretch, z0) + verges)
+    for side in (-1, 1):
+        _shelter(model, random, stretch, side, z0 + BAY / 2)
+        for z in (z0, z0 + 11.6, z0 + BAY - 11.6):
+            if z > START:
+                _cliff(model, random, stretch, side * (HALF + 8.3), z, width=1.3)
+        for z in (z0 + random.uniform(5, 15), z0 + random.uniform(35, 45)):
+            make, colours = random.choice(((nature.bush, stretch.leaves), (nature.rock, c.STONE_LIGHT)))
+            land.plant(model, random, make, side * (HALF - 0.1), z, colours)
+        model.prop(nature.hill, side * random.uniform(80, 90), z0 + 40, stretch.lawn,
+                   scale=(38, random.uniform(26, 40), 42))
+    for _ in range(6):
+        x = random.choice((-1, 1)) * random.uniform(10, 19)
+        land.plant(model, random, nature.tuft, x, z0 + random.uniform(3, BAY), stretch.leaves, size=1.3)
+        land.plant(model, random, nature.flowers, -x, z0 + random.uniform(3, BAY), stretch.flower, size=1.2)
+
+
+def _gateway(model, stretch, z, stars):
+    """A rainbow of the stretch's colour, high enough for the tallest wave."""
+    bow = tube(arc(HALF + 0.3, 15, 18), 1.1, bands(stretch.colour, c.GOLD if stretch.name == 'Epic' else c.WHITE), 6)
+    crown = join(plate(star(1.5), 0.6, c.GOLD).at(3.4 * (i - (stars - 1) / 2), 3.6) for i in range(stars))
+    sign = props.board(16, 3.6, stretch.colour) + crown
+    model.part(f'Arch{stretch.name}', bow + sign.at(0, 13, -1.3), (0, 0, z))
+    model.marker(f'Sign{stretch.name}', 0, 13, z - 1.6)
+
+
+def _line(model, z, colours, rows):
+    """A chequered band across the run, centred on z."""
+    model.ground(join(land.rectangle(x, z - rows + 2 * j, x + 2, z - rows + 2 * j + 2, colours[(x // 2 + j) % 2], 0.09)
+                      for x in range(-HALF, HALF, 2) for j in range(rows)))
+
+
+def _prizes(model, stretch, z0):
+    mat = lathe([(2.9, 0.06), (2.5, 0.06), (0, 0.06)], bands(c.GOLD, c.CREAM), 12)
+    spacing = (STRETCH_LENGTH - 36) / (stretch.boxes - 1)
+    for i in range(stretch.boxes):
+        x, z = (-13, 15, -16, 12, -14, 16)[i % 6], round(z0 + 18 + spacing * i)
+        model.next_marker(f'Box{stretch.name}', x, 0, z, 180)
+        model.ground(mat.at(x, 0, z))
+    for z in (z0 + 50, z0 + 150):
+        model.next_marker('FreePoint', 0, 0, z, 180)
+
+
+def _colliders(model):
+    tall, back = (0, land.WALL_HEIGHT), HALF + SHELTER_DEPTH
+    model.solid('Floor', (-back, back), (-4, 0), (START, END))
+    model.solid('Wall', (-back, back), tall, (END, END + land.WALL_THICKNESS))
+    mouths = [z + BAY / 2 for z in range(START, END, BAY)]
+    starts = [START] + [z + SHELTER_WIDTH / 2 for z in mouths]
+    ends = [z - SHELTER_WIDTH / 2 for z in mouths] + [END]
+    for side in (-1, 1):
+        model.solid('Wall', (side * back, side * (back + land.WALL_THICKNESS)), tall, (START, END))
+        for span in zip(starts, ends):
+            model.solid('Wall', (side * HALF, side * back), tall, span)
+
+
+def _ends(model, random):
+    common, _, epic = STRETCHES
+    for side in (-1, 1):
+        for x in range(HALF, 130, CLIFF):
+            _cliff(model, random, common, side * (x + 6.4), START + 6.2)
+        _cliff(model, random, epic, side * (HALF + 6.4), END)
+    for x in range(-HALF, HALF + 1, CLIFF):
+        _cliff(model, random, epic, x, END + 6.2, 1.8)
+    model.prop(nature.crystals, 0, END + 14, c.GILT, y=10, scale=6)
+    model.ground(land.rectangle(-40, END, 40, END + 8, epic.lawn[0]))
+
+
+def add(model, random):
+    for number, stretch in enumerate(STRETCHES):
+        z0 = START + number * STRETCH_LENGTH
+        for z in range(z0, z0 + STRETCH_LENGTH, BAY):
+            _bay(model, random, stretch, z)
+        _gateway(model, stretch, z0, number + 1)
+        _line(model, z0, (c.RED if z0 == START else c.darker(stretch.colour), c.WHITE), 2)
+        _prizes(model, stretch, z0)
+    _ends(model, random)
+    _colliders(model)
+    model.marker('RunLine', 0, 0, START)
+    model.marker('WaveStart', 0, 0, END - 2)
+    model.marker('WaveEnd', 0, 0, START + 8)
+    model.marker('Monster', 0, 0, START + 130, 180)
+    model.marker('PortalRun', HALF + SHELTER_DEPTH - 2, 0, START + STRETCH_LENGTH + BAY / 2, -90)
