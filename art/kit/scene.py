@@ -3,6 +3,7 @@
 from pathlib import Path
 
 import bpy
+import numpy
 
 from .palette import to_linear
 from .shape import rotation
@@ -72,8 +73,23 @@ def add_solid(name, centre, size, turn=(0, 0, 0), parent=None):
     return solid
 
 
+def _mend_exporter():
+    """Blender 3.4's exporter looks corner colours up by vertex number, which scrambles them."""
+    if bpy.app.version[:2] != (3, 4):
+        return
+    from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
+
+    def read_corner_colours(creator, attribute):
+        colours = numpy.empty(len(creator.blender_mesh.loops) * 4, dtype=numpy.float32)
+        creator.blender_mesh.color_attributes['Colour'].data.foreach_get('color', colours)
+        for channel in range(4):
+            creator.dots[f'COLOR_0{channel}'] = colours[channel::4]
+    PrimitiveCreator._PrimitiveCreator__get_color_attribute = read_corner_colours
+
+
 def export(path):
     """Writes the whole scene to a path under assets/models/."""
+    _mend_exporter()
     target = ASSETS / 'models' / path
     target.parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=str(target), export_format='GLB', export_texcoords=False,
