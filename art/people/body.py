@@ -75,7 +75,7 @@ def arms(sleeve, forearm, hand, cuff=None, girth=1.0, sides=LIMB_SIDES):
         if point.z < -UPPER_ARM - 0.02:
             return {'HandL': 1}
         return {'ForearmL': 0.7, 'UpperArmL': 0.3} if point.z < -0.1 else {'UpperArmL': 1}
-    fist = sphere((0.108, 0.118, 0.115), hand, sides, 5) + sphere((0.045, 0.06, 0.045), hand, 5, 3).move(-0.035, -0.1, 0.025)
+    fist = sphere((0.108, 0.118, 0.115), hand, sides, 5) + sphere((0.05, 0.055, 0.06), hand, 6, 4).move(-0.03, -0.085, 0.005)
     arm = limb.weigh(weights) + fist.move(z=-wrist).bind('HandL')
     return arm.turn(y=-ARM_SPREAD).move(*SHOULDER).mirrored()
 

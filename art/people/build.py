@@ -9,7 +9,7 @@ sys.path[:0] = [str(folder) for folder in Path(__file__).resolve().parents[:2]]
 from mathutils import Matrix
 
 from characters import CHARACTERS
-from clips import CLIPS, GUARD, greet
+from clips import CLIPS, GUARD, both
 from items import ROD_TIP, RODS, WEAPONS, bobber, cast_line
 from kit.palette import WHITE
 from kit.render import portrait
@@ -18,9 +18,10 @@ from kit.scene import add_marker, add_mesh, export, reset
 from kit.shape import rotation
 from kit.solids import tube
 from rivals import RIVALS
-from skeleton import BONES, REST, poses
+from skeleton import BONES, REST, Stance, poses
 
-BUST = {'yaw': 20, 'pitch': 6, 'focus': (0, 0, 1.4), 'span': 1.6}
+BUST = {'yaw': 20, 'pitch': 6, 'focus': (0, 0, 1.44), 'span': 1.42}
+AKIMBO = Stance(head=(-2, 5, 4), **both(hand=(0.36, 0.06, 0.71), elbow=(1, -0.3, 0)))
 
 
 def add_character(rig, number):
@@ -42,7 +43,7 @@ def build_characters():
         reset()
         rig = Rig(BONES)
         add_character(rig, number)
-        rig.pose(poses(greet(0.37)))
+        rig.pose(poses(AKIMBO))
         portrait(f'character_{number}', **BUST)
 
 

@@ -46,9 +46,8 @@ def juno():
                  arms(YELLOW, YELLOW, SKIN_DARK, MAGENTA), legs(PURPLE, SKIN_DARK, TEAL, WHITE, PINK)])
     helmet = shell(MAGENTA, 0, 1.14, 14).scale(1, 1, 0.9)
     helmet = helmet.paint_faces(lambda centre: WHITE if centre.z < -0.005 else None)
-    ridge = tube([(0, -0.37, 0.06), (0, -0.3, 0.21), (0, -0.17, 0.3), (0, 0, 0.33), (0, 0.17, 0.3), (0, 0.3, 0.21), (0, 0.37, 0.06)],
-                 0.03, WHITE, 4).scale(2.4, 1, 1)
-    helmet += ridge + dome((0.25, 0.2, 0.04), WHITE, 8, 1).two_sided().move(0, -0.33, 0)
+    ridge = torus(1, 0.06, WHITE, 20, 4).turn(y=90).without(lambda centre: centre.z < 0).scale(1.3, 0.4, 0.34)
+    helmet += ridge + sphere((0.27, 0.2, 0.03), WHITE, 8, 3).move(0, -0.31, 0)
     outline = [(x, z + (0.3 if z > 0 else -0.3)) for x, z in oval(0.16, 0.16, 10)]
     deck = extrude(outline, 0.045, CYAN)
     wheel = cylinder(0.055, 0.07, ORANGE, 6).turn(y=90).move(0.09, 0.085, 0)
@@ -67,7 +66,7 @@ def basil():
                  eyes(head, WOOD_DARK, hair, 0.03), smile(head, 0.065, -0.175)])
     trunk = torso(METAL_DARK, RED, WHITE, belly=0.07)
     buttons = join(stamp(trunk, oval(0.024, 0.024, 6), INK, 0.09, z) for z in (0.8, 0.9, 1.0)).mirrored()
-    apron = lathe([(0.35, 0.42), (0.335, 0.68)], RED, 12).scale(1, 0.86, 1).without(lambda centre: centre.y > 0.05).two_sided()
+    apron = lathe([(0.35, 0.42), (0.335, 0.68)], RED, 12).scale(1, 0.86, 1).without(lambda centre: centre.y > 0.05)
     body = join([on_head(face), on_torso(trunk + buttons + apron), neckerchief(GREEN), arms(WHITE, WHITE, SKIN, STONE_LIGHT),
                  legs(METAL_DARK, METAL_DARK, WOOD_DARK, INK)])
     puffs = sphere((0.17, 0.17, 0.14), WHITE, 7, 4).move(0, 0.21, 0.23).around(6) + dome((0.24, 0.24, 0.11), WHITE, 8, 2).move(z=0.28)
@@ -78,7 +77,7 @@ def basil():
     leek = banded([(0, -0.42, CREAM), (0.045, -0.39, CREAM), (0.04, 0.15, LIME), (0.045, 0.3, LIME)], 5)
     leek += join(tuft((0, 0, 0.26), (x, 0, 0.58), 0.05, GREEN, 4) for x in (-0.11, 0, 0.11))
     return body, {'Hat': ('Head', on_head(toque.turn(x=-14).move(0, 0.04, 0.22))),
-                  'Cookware': ('Chest', (lid + spoon.turn(y=52) + leek.turn(y=-52)).move(0, 0.31, 0.88))}
+                  'Cookware': ('Chest', (lid + spoon.turn(y=52) + leek.turn(y=-62)).move(0, 0.31, 0.88))}
 
 
 def marlo():
@@ -127,7 +126,7 @@ def sprocket():
 
 def nova():
     head = skull(SKIN)
-    fringe = join(tuft((x * 0.6 + 0.05, -0.26, 0.25), (x * 1.25, -0.345 + abs(x) * 0.35, 0.11 - abs(x) * 0.25), 0.075, PURPLE) for x in (-0.21, -0.07, 0.21))
+    fringe = join(sphere((0.095, 0.06, 0.085), PURPLE, 7, 4).move(x, -0.29 + x * x, 0.22 - 1.3 * x * x) for x in (-0.21, -0.07, 0.07, 0.21))
     face = join([head.without(lambda centre: centre.y > -0.05), fringe, nose(SKIN, 0.034), eyes(head, PURPLE, PLUM, -0.005),
                  cheeks(head, SKIN), smile(head, 0.07)])
     trunk = torso(WHITE, ORANGE, WHITE, belly=0.02)

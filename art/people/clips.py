@@ -79,13 +79,13 @@ def walk(t):
 
 
 def run(t):
-    (left, left_toes), (right, right_toes) = (_step(t + phase, 0.42, 0.24, 95, 0.05) for phase in (0, 0.5))
+    (left, left_toes), (right, right_toes) = (_step(t + phase, 0.44, 0.34, 95, 0.05) for phase in (0, 0.5))
     swing = wave(t, 1, 0.25)
 
     def pumping(forward):
         return 0.47 - 0.07 * forward, 0.12 + 0.33 * forward, 0.8 + 0.1 * forward + 0.1 * forward ** 2
-    return Stance(shift=(0, 0.03, -0.02 + 0.045 * wave(t, 2, 0.2)), hips=(9, 0, -4 * swing),
-                  back=(12, -3 * wave(t), 24 * swing), head=(-15 + 2 * wave(t, 2), 3 * wave(t), -17 * swing),
+    return Stance(shift=(0, 0.03, 0.045 * wave(t, 2, 0.2)), hips=(11, 0, -4 * swing),
+                  back=(12, -3 * wave(t), 24 * swing), head=(-18 + 2 * wave(t, 2), 3 * wave(t), -17 * swing),
                   hand_l=pumping(-swing), hand_r=pumping(swing), **both(elbow=(0.5, -1, -0.6)),
                   foot_l=left, foot_r=right, toes=(left_toes, right_toes))
 
@@ -93,8 +93,8 @@ def run(t):
 def greet(t):
     flap = wave(t, 2)
     return Stance(shift=(0.025 * wave(t), 0, -0.025 + 0.018 * wave(t, 2, 0.25)), back=(-3, 7 + 2 * flap, 0),
-                  head=(-3, 5 + 3 * wave(t, 2, -0.15), 0), hand_r=(0.62 + 0.13 * flap, 0.12, 1.46 - 0.06 * flap),
-                  elbow_r=(1, 0, -1), stretch=(1, 1.4), grip=(15, -90, 90), hand_l=(0.36, 0.06, 0.71), elbow_l=(1, -0.3, 0))
+                  head=(-3, 5 + 3 * wave(t, 2, -0.15), 0), hand_r=(0.68 + 0.14 * flap, 0.12, 1.48 - 0.08 * flap),
+                  elbow_r=(1, 0, -1), stretch=(1, 1.35), grip=(15, -90, 90), hand_l=(0.36, 0.06, 0.71), elbow_l=(1, -0.3, 0))
 
 
 LEAP = Stance(shift=(0, 0, 0.03), back=(-6, 0, 8), head=(-5, 0, -6), hand_l=(0.7, -0.1, 1.08), hand_r=(0.62, 0.15, 1.42),
@@ -115,7 +115,7 @@ BAT = Stance(back=(3, 0, -10), head=(-2, 0, 9), hand_r=(0.52, 0.2, 0.95), elbow_
              hand_l=(0.42, 0.18, 0.72))
 BAT_BACK = BAT._replace(back=(-6, -6, -50), head=(3, 0, 38), hand_r=(0.55, -0.25, 1.15), grip=(58, -160, 95),
                         hand_l=(0.2, 0.42, 0.98))
-BAT_HIT = BAT._replace(back=(12, 0, 22), head=(-8, 0, -18), hand_r=(0.12, 0.64, 0.98), grip=(86, -2, 90),
+BAT_HIT = BAT._replace(back=(12, 0, 22), head=(-8, 0, -18), hand_r=(0.24, 0.66, 1.02), grip=(80, -12, 90),
                        hand_l=(0.5, -0.1, 0.82))
 BAT_THROUGH = BAT._replace(back=(10, 6, 62), head=(-6, 0, -38), hand_r=(-0.42, 0.46, 1.04), grip=(74, 88, 90),
                            elbow_r=(0.4, 0.4, -1), hand_l=(0.35, -0.36, 0.82))
@@ -138,12 +138,12 @@ CARRY = Stance(back=(-2, 0, 0), head=(10, 0, 0), **both(hand=(0.42, -0.04, 1.99)
 ROD = Stance(back=(0, 0, -5), head=(0, 0, 5), hand_r=(0.46, 0.28, 0.88), grip=(28, -35, 35), hand_l=(0.42, 0.14, 0.68))
 ROD_WAIT = Stance(back=(5, 0, -14), head=(5, 0, 12), hand_r=(0.28, 0.4, 0.92), hand_l=(-0.1, 0.36, 0.82), grip=(52, -14, 0),
                   **both(elbow=(1, 0, -0.8)))
-ROD_BACK = ROD._replace(back=(-16, 0, -30), head=(4, 0, 24), hand_r=(0.56, -0.12, 1.42), elbow_r=(1, 0.3, -1),
-                        stretch=(1, 1.2), grip=(-58, 12, 0), hand_l=(0.32, 0.4, 0.98))
+ROD_BACK = ROD._replace(back=(-16, 0, -30), head=(4, 0, 24), hand_r=(0.62, -0.12, 1.42), elbow_r=(1, 0.3, -1),
+                        stretch=(1, 1.2), grip=(-58, 24, 0), hand_l=(0.32, 0.4, 0.98))
 ROD_FLUNG = ROD_WAIT._replace(back=(20, 0, 10), head=(-10, 0, -8), hand_r=(0.3, 0.62, 1.05), grip=(76, -10, 0),
                               hand_l=(0.48, -0.05, 0.8))
 ROD_RAISED = ROD._replace(back=(-18, 0, -6), head=(-8, 0, 0), **both(hand=(0.6, 0.14, 1.52), elbow=(1, 0, -1)),
-                          stretch=(1.3, 1.3), grip=(-20, 15, 0))
+                          stretch=(1.3, 1.3), grip=(-24, 45, 0))
 
 
 def pull(t):

@@ -6,7 +6,7 @@ from mathutils import Vector
 
 from body import banded, stamp
 from clips import ROD_WAIT
-from kit.palette import (AMBER, BLUE, CREAM, CRIMSON, CYAN, FOREST, GOLD, GREEN, INK, LILAC, LIME, MAGENTA, METAL, METAL_DARK,
+from kit.palette import (BLUE, CREAM, CRIMSON, CYAN, FOREST, GOLD, GREEN, INK, LILAC, LIME, MAGENTA, METAL, METAL_DARK,
                          METAL_LIGHT, ORANGE, PINK, PURPLE, RED, SAND, SKY, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, YELLOW, darker, mix)
 from kit.shape import join, polygons
 from kit.solids import cone, extrude, oval, sphere, star, torus, tube
@@ -39,8 +39,8 @@ def slap_hand():
 
 def frying_pan():
     pan = banded([(0, -0.06, CRIMSON), (0.2, -0.06, RED), (0.33, -0.055, RED), (0.41, 0.06, METAL_LIGHT), (0.38, 0.07, METAL_DARK),
-                  (0.31, -0.02, darker(METAL_DARK)), (0, -0.02, INK)], 16).turn(x=90)
-    white = [(x * (1 + 0.13 * sin(i * tau / 3.5)), z * (1 + 0.13 * sin(i * tau / 3.5))) for i, (x, z) in enumerate(oval(0.21, 0.2, 14))]
+                  (0.31, -0.02, darker(METAL_DARK)), (0, -0.02, INK)], 22).turn(x=90)
+    white = [Vector(point) * (1 + 0.09 * sin(i * tau / 6)) for i, point in enumerate(oval(0.23, 0.21, 30))]
     egg = stamp(pan, white, WHITE, layer=1) + sphere((0.09, 0.06, 0.09), GOLD, 10, 4).move(0.02, -0.005, 0.02)
     return handle(WOOD_DARK, METAL, 0.42) + (pan + egg).move(z=0.78)
 
@@ -83,7 +83,7 @@ def frozen_fish():
 def star_wand():
     outline = star(0.42, 0.21)
     front = polygons([(0, -0.14, 0)] + [(x, 0, z) for x, z in outline], [(0, i + 1, (i + 1) % 10 + 1) for i in range(10)], GOLD, smooth=False)
-    front = front.tint(lambda point, old: mix(YELLOW, AMBER, point.xz.length / 0.6)) + sphere((0.09, 0.06, 0.09), MAGENTA, 6, 4).flat().move(y=-0.11)
+    front = front.tint(lambda point, old: mix(YELLOW, GOLD, point.xz.length / 0.4)) + sphere((0.09, 0.06, 0.09), MAGENTA, 6, 4).flat().move(y=-0.11)
     ribbons = join(tube([(0, 0, 0.66), (0.14 * way, 0, 0.6), (0.17 * way, 0, 0.46), (0.28 * way, 0, 0.36)], [0.025, 0.04, 0.035, 0], colour, 4)
                    for way, colour in ((1, PINK), (-1, CYAN)))
     return join([handle(PURPLE, LILAC, 0.8), (front + front.scale(1, -1, 1)).move(z=0.96), ribbons, sphere(0.075, GOLD, 7, 4).move(z=0.66)])
@@ -95,7 +95,7 @@ def _along_rod(t):
 
 def _pole(colour, wobble=0.0):
     path = [_along_rod(i / 7) + Vector((0, wobble * (-1) ** i * (0 < i < 7), 0)) for i in range(8)]
-    return tube(path, [0.056 - 0.004 * i for i in range(8)], colour) + sphere(0.045, colour, 6, 3).move(*ROD_TIP)
+    return tube(path, [0.036] + [0.052 - 0.004 * i for i in range(7)], colour) + sphere(0.045, colour, 6, 3).move(*ROD_TIP)
 
 
 def _bands(colour, places):
@@ -107,7 +107,7 @@ def _leaf(t, way, colour):
 
 
 def _reel(colour, trim):
-    side = banded([(0.1, 0, WHITE), (0.1, 0.04, trim), (0.16, 0.045, colour), (0.15, 0.085, colour), (0, 0.1, colour)], 8).turn(y=90)
+    side = banded([(0.1, 0, WHITE), (0.16, 0.045, colour), (0.115, 0.09, trim), (0.06, 0.07, WHITE), (0, 0.11, WHITE)], 9).turn(y=90)
     crank = tube([(0.09, 0, 0), (0.14, -0.09, 0.05)], 0.02, trim, 4) + sphere(0.05, trim, 5, 3).move(0.16, -0.09, 0.05)
     return (side.mirrored() + crank).move(0, -0.17, 0.3)
 
