@@ -2,12 +2,13 @@
 
 import sys
 
+import ads
 import effects
 import icons
 import logo
 import ui
 
-GROUPS = {"ui": ui, "icons": icons, "effects": effects, "logo": logo}
+GROUPS = {"ui": ui, "icons": icons, "effects": effects, "logo": logo, "ads": ads}
 
 if __name__ == "__main__":
     for group in sys.argv[1:] or GROUPS:

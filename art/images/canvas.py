@@ -117,3 +117,8 @@ def save(image, name):
         image.convert("RGB").save(target, quality=88, subsampling=0)
     else:
         (_bleed(image) if image.mode == "RGBA" else image).save(target, optimize=True)
+
+
+def portrait(name):
+    """One of the portraits that are rendered from the models."""
+    return Image.open(OUTPUT / "portraits" / f"{name}.png").convert("RGBA")

@@ -198,7 +198,8 @@ def _things():
     squares = union(box(30 + 20 * x, 4 + 19 * y, 50 + 20 * x, 23 + 19 * y, 0)
                     for x in range(4) for y in range(4) if (x + y) % 2)
     pan = (solid(line("M64 66 L64 120", 12), BLUE) + solid(circle(64, 40, 30), STEEL)
-           + mark(circle(64, 40, 22), lighter(INK, 0.25)) + mark(arc(64, 40, 15, 160, 230, 4), SHINE))
+           + mark(circle(64, 40, 22), lighter(INK, 0.25)) + mark(circle(60, 43, 13) + circle(69, 36, 11), WHITE)
+           + mark(circle(63, 41, 7), YELLOW))
     return {
         "home": house(),
         "shop": solid(box(21, 44, 107, 110, 6), CREAM) + solid(box(32, 72, 62, 94, 4), CYAN)

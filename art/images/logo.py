@@ -1,7 +1,6 @@
 """The game's logo and window icon."""
 
-import icons
-from canvas import Canvas, radial, save
+from canvas import Canvas, portrait, radial, save
 from colours import BLUE, CYAN, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, darker, lighter
 from shapes import box, circle, ellipse, star, text, text_width, union
 from ui import sunburst
@@ -59,7 +58,7 @@ def window_icon():
     canvas.fill(tile.grown(4), INK)
     canvas.fill(tile, radial(64, 64, 10, 80, CYAN, BLUE))
     canvas.fill(tile & sunburst(64, 64, 100, 10), (*WHITE, 0.2))
-    canvas.picture(icons.paint(icons.critter()), 64, 63, 108)
+    canvas.picture(portrait("zestling"), 64, 63, 112)
     return canvas.image()
 
 

@@ -11,6 +11,7 @@ from levels import KINDS
 from synth import RATE, loudness, samples
 
 MAX_PEAK = 0.97
+MAX_SEAM_STEP = 0.025
 LOUDNESS_TOLERANCE = 1.5
 MIN_LOOP_SECONDS = 30
 
@@ -26,7 +27,7 @@ def loop_faults(sound):
         yield "too short"
     reach = samples(0.005)
     steps = np.abs(np.diff(np.concatenate([sound[-reach:], sound[:reach]]), axis=0)).max(axis=1)
-    if steps[reach - 1] > 1.5 * np.delete(steps, reach - 1).max():
+    if steps[reach - 1] > min(MAX_SEAM_STEP, 1.5 * np.delete(steps, reach - 1).max()):
         yield "clicks at the seam"
     block = samples(0.25)
     if sound[len(sound) % block:].reshape(-1, 2 * block).std(axis=1).min() < 0.003:
