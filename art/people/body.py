@@ -75,7 +75,8 @@ def arms(sleeve, forearm, hand, cuff=None, girth=1.0, sides=LIMB_SIDES):
         if point.z < -UPPER_ARM - 0.02:
             return {'HandL': 1}
         return {'ForearmL': 0.7, 'UpperArmL': 0.3} if point.z < -0.1 else {'UpperArmL': 1}
-    fist = sphere((0.108, 0.118, 0.115), hand, sides, 5) + sphere((0.05, 0.055, 0.06), hand, 6, 4).move(-0.03, -0.085, 0.005)
+    fist = sphere((0.108, 0.118, 0.115), hand, sides, 5) + sphere((0.05, 0.055, 0.06), hand, 6, 4).move(-0.03, -0.085,
+                                                                                                        0.005)
     arm = limb.weigh(weights) + fist.move(z=-wrist).bind('HandL')
     return arm.turn(y=-ARM_SPREAD).move(*SHOULDER).mirrored()
 
@@ -88,7 +89,8 @@ def legs(thigh, shin, shoe, sole, sock=None, girth=1.0, sides=LIMB_SIDES):
         if point.z < 0.3:
             return {'ShinL': 1} if point.z > 0.2 else {'ShinL': 0.5, 'FootL': 0.5}
         return {'ThighL': 0.4, 'ShinL': 0.6} if point.z < 0.5 else {'ThighL': 0.6, 'Hips': 0.4}
-    boot = banded([(0, 0, sole), (0.12, 0, sole), (0.128, 0.05, shoe), (0.108, 0.14, shoe), (0.06, 0.2, shoe), (0, 0.21, shoe)], sides)
+    boot = banded([(0, 0, sole), (0.12, 0, sole), (0.128, 0.05, shoe), (0.108, 0.14, shoe), (0.06, 0.2, shoe),
+                   (0, 0.21, shoe)], sides)
     boot = boot.warp(lambda p: Vector((p.x, p.y * 1.5 - 0.06 + p.z * 0.2, p.z))).bind('FootL')
     return (limb.weigh(weights) + boot).move(x=REST['ThighL'].x).mirrored()
 
@@ -123,7 +125,8 @@ def eyes(head, iris, brow, z=0.02):
                 stamp(head, oval(0.051, 0.067, 10), iris, 0.127, z - 0.003, 1),
                 stamp(head, oval(0.034, 0.047, 8), INK, 0.125, z, 2),
                 stamp(head, bar(0.052, 0.013, -0.009), brow, 0.14, z + 0.118)])
-    return eye.mirrored() + join(stamp(head, oval(0.018, 0.02, 6), WHITE, x - 0.016, z + 0.027, 3) for x in (-0.127, 0.127))
+    return eye.mirrored() + join(stamp(head, oval(0.018, 0.02, 6), WHITE, x - 0.016, z + 0.027, 3)
+                                 for x in (-0.127, 0.127))
 
 
 def cheeks(head, skin):
@@ -143,5 +146,6 @@ def tuft(root, tip, radius, colour, sides=5):
 
 
 def straps(colour):
-    path = [(0.15, 0.2, 1.04), (0.15, 0.06, 1.15), (0.15, -0.11, 1.11), (0.155, -0.19, 0.98), (0.2, -0.18, 0.8), (0.28, 0, 0.76)]
+    path = [(0.15, 0.2, 1.04), (0.15, 0.06, 1.15), (0.15, -0.11, 1.11), (0.155, -0.19, 0.98), (0.2, -0.18, 0.8),
+            (0.28, 0, 0.76)]
     return on_torso(tube(path, 0.03, colour, 4).mirrored())

@@ -79,7 +79,7 @@ def walk(t):
 
 
 def run(t):
-    (left, left_toes), (right, right_toes) = (_step(t + phase, 0.44, 0.34, 95, 0.05) for phase in (0, 0.5))
+    (left, left_toes), (right, right_toes) = (_step(t + phase, 0.44, 0.22, 90, 0.05) for phase in (0, 0.5))
     swing = wave(t, 1, 0.25)
 
     def pumping(forward):
@@ -94,20 +94,26 @@ def greet(t):
     flap = wave(t, 2)
     return Stance(shift=(0.025 * wave(t), 0, -0.025 + 0.018 * wave(t, 2, 0.25)), back=(-3, 7 + 2 * flap, 0),
                   head=(-3, 5 + 3 * wave(t, 2, -0.15), 0), hand_r=(0.68 + 0.14 * flap, 0.12, 1.48 - 0.08 * flap),
-                  elbow_r=(1, 0, -1), stretch=(1, 1.35), grip=(15, -90, 90), hand_l=(0.36, 0.06, 0.71), elbow_l=(1, -0.3, 0))
+                  elbow_r=(1, 0, -1), stretch=(1, 1.35), grip=(15, -90, 90), hand_l=(0.36, 0.06, 0.71),
+                  elbow_l=(1, -0.3, 0))
 
 
-LEAP = Stance(shift=(0, 0, 0.03), back=(-6, 0, 8), head=(-5, 0, -6), hand_l=(0.7, -0.1, 1.08), hand_r=(0.62, 0.15, 1.42),
+LEAP = Stance(shift=(0, 0, 0.03), back=(-6, 0, 8), head=(-5, 0, -6), hand_l=(0.7, -0.1, 1.08),
+              hand_r=(0.62, 0.15, 1.42),
               **both(elbow=(0.5, -0.5, -1)), stretch=(1, 1.15), foot_l=(0.2, 0.2, 0.4), foot_r=(0.19, -0.26, 0.32),
               toes=(10, 65), grip=(30, -80, 0))
-STRUCK = Stance(shift=(0, -0.05, 0.22), hips=(-42, 0, 0), back=(14, 0, 0), head=(12, 0, 0), **both(hand=(0.55, 0.4, 1.1)),
+STRUCK = Stance(shift=(0, -0.05, 0.22), hips=(-42, 0, 0), back=(14, 0, 0), head=(12, 0, 0),
+                **both(hand=(0.55, 0.4, 1.1)),
                 foot_l=(0.2, 0.4, 0.65), foot_r=(0.2, 0.32, 0.5), toes=(-45, -35))
-LYING = Stance(shift=(0, -0.1, -0.39), hips=(-88, 0, 0), back=(8, 0, 0), head=(6, 0, 14), **both(hand=(0.72, -0.12, 1.15)),
+LYING = Stance(shift=(0, -0.1, -0.39), hips=(-88, 0, 0), back=(8, 0, 0), head=(6, 0, 14),
+               **both(hand=(0.72, -0.12, 1.15)),
                **both(elbow=(0.2, 0, -1), foot=(0.27, 0.33, 0.13)), toes=(-72, -72), grip=(60, -90, 90))
-LANDING = LYING._replace(**both(hand=(0.66, 0.2, 1.2)), foot_l=(0.22, 0.15, 0.62), foot_r=(0.22, 0.22, 0.54), toes=(-115, -100))
+LANDING = LYING._replace(**both(hand=(0.66, 0.2, 1.2)), foot_l=(0.22, 0.15, 0.62), foot_r=(0.22, 0.22, 0.54),
+                         toes=(-115, -100))
 SITTING = Stance(shift=(0, -0.1, -0.39), hips=(-30, 0, 0), back=(28, 0, 0), head=(12, 0, 0),
                  **both(hand=(0.48, -0.05, 0.52), foot=(0.22, 0.24, 0.16)), toes=(-25, -25))
-CROUCH = Stance(shift=(0, -0.05, -0.2), hips=(14, 0, 0), back=(18, 0, 0), head=(-14, 0, 0), **both(hand=(0.46, 0.3, 0.82)))
+CROUCH = Stance(shift=(0, -0.05, -0.2), hips=(14, 0, 0), back=(18, 0, 0), head=(-14, 0, 0),
+                **both(hand=(0.46, 0.3, 0.82)))
 
 # Upper body
 
@@ -133,15 +139,17 @@ GUARD = Stance(back=(5, 0, 0), **both(hand=(0.34, 0.32, 0.92), elbow=(0.7, -0.5,
 PUNCH_BACK = GUARD._replace(back=(-6, 0, -42), head=(4, 0, 34), hand_r=(0.55, -0.25, 1.1), hand_l=(0.18, 0.45, 1.02))
 PUNCH_HIT = GUARD._replace(back=(18, 0, 40), head=(-12, 0, -34), hand_r=(0.1, 0.95, 1.1), hand_l=(0.45, -0.08, 0.88))
 
-CARRY = Stance(back=(-2, 0, 0), head=(10, 0, 0), **both(hand=(0.42, -0.04, 1.99), elbow=(1, -0.25, 0)), stretch=(2.08, 2.08))
+CARRY = Stance(back=(-2, 0, 0), head=(10, 0, 0), **both(hand=(0.42, -0.04, 1.99), elbow=(1, -0.25, 0)),
+               stretch=(2.08, 2.08))
 
 ROD = Stance(back=(0, 0, -5), head=(0, 0, 5), hand_r=(0.46, 0.28, 0.88), grip=(28, -35, 35), hand_l=(0.42, 0.14, 0.68))
-ROD_WAIT = Stance(back=(5, 0, -14), head=(5, 0, 12), hand_r=(0.28, 0.4, 0.92), hand_l=(-0.1, 0.36, 0.82), grip=(52, -14, 0),
+ROD_WAIT = Stance(back=(5, 0, -14), head=(5, 0, 12), hand_r=(0.28, 0.4, 0.92), hand_l=(-0.1, 0.38, 0.82),
+                  grip=(52, -14, 0),
                   **both(elbow=(1, 0, -0.8)))
 ROD_BACK = ROD._replace(back=(-16, 0, -30), head=(4, 0, 24), hand_r=(0.62, -0.12, 1.42), elbow_r=(1, 0.3, -1),
                         stretch=(1, 1.2), grip=(-58, 24, 0), hand_l=(0.32, 0.4, 0.98))
 ROD_FLUNG = ROD_WAIT._replace(back=(20, 0, 10), head=(-10, 0, -8), hand_r=(0.3, 0.62, 1.05), grip=(76, -10, 0),
-                              hand_l=(0.48, -0.05, 0.8))
+                              hand_l=(0.2, 0.42, 0.8))
 ROD_RAISED = ROD._replace(back=(-18, 0, -6), head=(-8, 0, 0), **both(hand=(0.6, 0.14, 1.52), elbow=(1, 0, -1)),
                           stretch=(1.3, 1.3), grip=(-24, 45, 0))
 
@@ -151,7 +159,7 @@ def pull(t):
     heave = wave(t)
     return nudged(ROD_WAIT, back=(-20 - 9 * heave, 4 * wave(t, 1, 0.25), -4), head=(4 + 6 * heave, 0, 4 * wave(t, 2)),
                   hand_r=(0.03, -0.1 - 0.06 * heave, 0.08 + 0.04 * heave), grip=(-1 - 3.5 * heave, 2 * wave(t, 2), 0),
-                  hand_l=(0, 0.07 * wave(t, 2) - 0.04, 0.14 + 0.07 * wave(t, 2, 0.25)))
+                  hand_l=(0, 0.06 * wave(t, 2), 0.08 + 0.07 * wave(t, 2, 0.25)))
 
 
 # name: (seconds, function)
@@ -160,11 +168,13 @@ CLIPS = {
     'Walk': (0.8, walk),
     'Run': (14 / FPS, run),
     'Jump': keyed((0, Stance(**both(hand=(0.55, 0.1, 0.8)), toes=(20, 20))), (0.2, LEAP), (0.3, LEAP)),
-    'Blow': keyed((0, Stance()), (0.13, STRUCK), (0.3, LANDING), (0.38, nudged(LANDING, shift=(0, 0, 0.07))), (0.5, LYING)),
+    'Blow': keyed((0, Stance()), (0.13, STRUCK), (0.3, LANDING), (0.38, nudged(LANDING, shift=(0, 0, 0.07))),
+                  (0.5, LYING)),
     'GetUp': keyed((0, LYING), (0.16, SITTING), (0.3, CROUCH), (14 / FPS, Stance())),
     'Wave': (1.2, greet),
     'BatIdle': (1.5, breathing(BAT)),
-    'BatSwing': keyed((0, BAT), (0.13, BAT_BACK), (IMPACT, BAT_HIT), (0.34, BAT_THROUGH), (0.47, BAT_RETURN), (SWING, BAT)),
+    'BatSwing': keyed((0, BAT), (0.13, BAT_BACK), (IMPACT, BAT_HIT), (0.34, BAT_THROUGH), (0.47, BAT_RETURN),
+                      (SWING, BAT)),
     'SlapIdle': (1.5, breathing(SLAP)),
     'SlapSwing': keyed((0, SLAP), (0.13, SLAP_BACK), (IMPACT, SLAP_HIT), (0.34, SLAP_THROUGH), (SWING, SLAP)),
     'Punch': keyed((0, GUARD), (0.14, PUNCH_BACK), (IMPACT, PUNCH_HIT), (0.33, PUNCH_HIT), (SWING, GUARD)),

@@ -107,8 +107,9 @@ class _Solver:
 
     def _leg(self, side, foot, toes):
         sign = SIDES[side]
-        self._reach(['Thigh' + side, 'Shin' + side, 'Foot' + side], _place(foot, sign),
-                    self.turns['Hips'] @ _place((0.15, 1, 0.2), sign), FRONT, 1)
+        ankle = _place(foot, sign)
+        knee = (ankle - self._carried('Hips', REST['Thigh' + side])).cross(Vector((1, 0.15 * sign, 0)))
+        self._reach(['Thigh' + side, 'Shin' + side, 'Foot' + side], ankle, knee, FRONT, 1)
         self.turns['Foot' + side] = _turn((toes, 0, 8 * sign))
 
     def _reach(self, limb, target, pole, rest_pole, stretch):
