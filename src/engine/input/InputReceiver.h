@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+/// Tells fingers apart from the moment one lands until it lifts.
+using PointerId = std::int64_t;
+
+/// The mouse while its left button is down.
+inline constexpr PointerId kMousePointer = std::numeric_limits<PointerId>::min();
+
+/// Hears of input before the game does. The user interface is the one receiver.
+class InputReceiver {
+public:
+    /// Before and after the events of each frame.
+    virtual void BeginInput() = 0;
+    virtual void EndInput() = 0;
+
+    virtual void OnPointerDown(PointerId id, Vec2 position) = 0;
+    virtual void OnPointerMove(PointerId id, Vec2 position) = 0;
+    virtual void OnPointerUp(PointerId id) = 0;
+    /// Every pointer is gone without having been lifted.
+    virtual void OnPointersLost() = 0;
+
+    /// True keeps the key from the game.
+    virtual bool OnKey(Key key, bool repeated) = 0;
+    virtual void OnText(std::string_view utf8) = 0;
+    virtual bool WantsText() const = 0;
+
+protected:
+    ~InputReceiver() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/InputReceiver.h"
+#include "engine/scene/System.h"
+#include "engine/ui/Placement.h"
+
+namespace engine {
+
+class Control;
+class Input;
+class InputField;
+
+/// Knows the canvases of a world, and hands touches and keys to their controls. Reach it with
+/// `GetWorld().Use<Ui>()`. Positions are in pixels from the screen's bottom left corner.
+class Ui final : public System, private InputReceiver {
+public:
+    explicit Ui(World& world);
+    ~Ui() override;
+
+    /// The rectangle around an object. None unless it is visible on a screen canvas.
+    std::optional<Box> ScreenBoxOf(const SceneObject& object);
+
+    /// The object of the topmost control or blocking image at a point, if any.
+    SceneObject* TargetAt(Vec2 position);
+
+    /// The interactable controls that a touch at their centre would reach, from back to front.
+    std::vector<Control*> ReachableControls();
+
+    /// The enabled screen canvases, from back to front.
+    const std::vector<Canvas*>& ScreenCanvases();
+    const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }
+
+private:
+    friend class Canvas;
+    friend class InputField;
+
+    /// Something that a touch can land on.
+    struct Target {
+        SceneObject* object;
+        Control* control;  ///< None for a mere blocking image.
+        bool blocks;
+        Placement placement;
+
+        Vec2 Centre() const { return placement.ToScreen(placement.box.Centre()); }
+    };
+
+    /// A finger and the control it owns.
+    struct Grip {
+        PointerId pointer;
+        Ref<Control> control;
+        Vec2 landing;
+        Vec2 position;
+    };
+
+    void BeginInput() override;
+    void EndInput() override;
+    void OnPointerDown(PointerId id, Vec2 position) override;
+    void OnPointerMove(PointerId id, Vec2 position) override;
+    void OnPointerUp(PointerId id) override;
+    void OnPointersLost() override;
+    bool OnKey(Key key, bool repeated) override;
+    void OnText(std::string_view utf8) override;
+    bool WantsText() const override;
+
+    std::vector<Canvas*>& ListFor(const Canvas& canvas);
+    void CollectTargets();
+    const Target* TopmostAt(Vec2 position) const;
+    const Target* TargetOf(const Control& control) const;
+    bool IsUsable(const Target& target, Vec2 position) const;
+    void DropUnusableControls();
+    bool ClickShortcut(Key key);
+    static void LetGo(const Ref<Control>& control);
+
+    World& world;
+    Input& input;
+    std::vector<Canvas*> screenCanvases;  ///< In the order they were enabled.
+    std::vector<Canvas*> sortedCanvases;
+    std::vector<Canvas*> worldCanvases;
+    std::vector<Target> targets;  ///< From back to front. Stale once a control has been told anything.
+    std::vector<Grip> grips;
+    Ref<InputField> cursorOwner;
+};
+
+}  // namespace engine
