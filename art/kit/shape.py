@@ -3,11 +3,13 @@
 from collections import namedtuple
 from math import radians
 
-from mathutils import Euler, Matrix, Vector
+from mathutils import Euler, Matrix, Vector, geometry
 
 from .palette import mix
 
 Face = namedtuple('Face', 'indices colours smooth material')
+
+LINING_GAP = 0.001
 
 
 def rotation(x=0, y=0, z=0):
@@ -89,10 +91,18 @@ class Shape:
     # Faces
 
     def inside_out(self):
-        return self._with_faces(f._replace(indices=f.indices[::-1], colours=f.colours[::-1]) for f in self.faces)
+        def reverse(corners):
+            return corners[:1] + corners[:0:-1]  # Keeps the first corner, and so a quad's diagonal.
+        return self._with_faces(f._replace(indices=reverse(f.indices), colours=reverse(f.colours)) for f in self.faces)
 
     def two_sided(self):
-        return self + self.inside_out()
+        """Adds a lining just behind the faces; were it on them, portraits would be speckled."""
+        normals = [Vector() for _ in self.points]
+        for face in self.faces:
+            for i in face.indices:
+                normals[i] += geometry.normal([self.points[j] for j in face.indices])
+        lining = [p - n.normalized() * LINING_GAP for p, n in zip(self.points, normals)]
+        return self + Shape(lining, self.faces, self.weights).inside_out()
 
     def without(self, is_hidden):
         """Drops the faces for whose centre is_hidden(centre) holds."""
