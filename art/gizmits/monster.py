@@ -113,7 +113,8 @@ def _idle(t):
 def _walk(t):
     swing = 24 * wave(t, phase=0.25)
     return {
-        'Body': Pose((6, 6 * wave(t), -7 * wave(t, phase=0.25)), (0, 0, 0.16 * abs(wave(t)) - 0.08), squash(0.025 * wave(t, 2, -0.25))),
+        'Body': Pose((6, 6 * wave(t), -7 * wave(t, phase=0.25)), (0, 0, 0.16 * abs(wave(t)) - 0.08),
+                     squash(0.025 * wave(t, 2, -0.25))),
         **steps(t, 0.8, 0.45),
         **both('Arm', Pose((swing, 0, 0)), Pose((-swing, 0, 0))),
         **both('Forearm', Pose((swing / 2 - 12, 0, 0)), Pose((-swing / 2 - 12, 0, 0))),
@@ -125,7 +126,8 @@ def _run(t):
     """Charges with both claws up."""
     swing = 26 * wave(t, phase=0.25)
     return {
-        'Body': Pose((13, 5 * wave(t), -9 * wave(t, phase=0.25)), (0, 0, 0.4 * abs(wave(t))), squash(0.05 * wave(t, 2, -0.25))),
+        'Body': Pose((13, 5 * wave(t), -9 * wave(t, phase=0.25)), (0, 0, 0.4 * abs(wave(t))),
+                     squash(0.05 * wave(t, 2, -0.25))),
         **steps(t, 1.15, 0.8),
         **both('Arm', Pose((swing - 75, -10, 0)), Pose((-swing - 75, -10, 0))),
         **both('Forearm', Pose((-45, 0, 0))),

@@ -46,7 +46,8 @@ def swing_arms(t, degrees=35):
 def waddle(t, roll=7, bounce=0.06, lean=4):
     """The Body of a walker, in time with `steps`."""
     return {
-        'Body': Pose((lean, roll * wave(t), 5 * wave(t, phase=0.25)), (0, 0, bounce * abs(wave(t))), squash(0.04 * wave(t, 2, -0.25))),
+        'Body': Pose((lean, roll * wave(t), 5 * wave(t, phase=0.25)), (0, 0, bounce * abs(wave(t))),
+                     squash(0.04 * wave(t, 2, -0.25))),
     }
 
 

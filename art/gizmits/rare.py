@@ -89,11 +89,15 @@ def jellamp():
     }
 
     def drift(t, lean, beat):
+        def trail(phase):
+            return Pose((lean + 9 * wave(t, phase=phase), 9 * wave(t, phase=phase + 0.25), 0),
+                        scale=squash(1.5 * beat * wave(t, phase=-0.15)))
+
         return {
             'Body': Pose((lean, 3 * wave(t), 0), (0, 0, 0.08 + 0.08 * wave(t, phase=-0.15))),
             'Bell': Pose(scale=squash(beat * wave(t))),
             'Cord': Pose((lean, 15 * wave(t, phase=0.3), 0)),
-            **{ f'Tentacle{i}': Pose((lean + 9 * wave(t, phase=i / 4), 9 * wave(t, phase=i / 4 + 0.25), 0), scale=squash(1.5 * beat * wave(t, phase=-0.15))) for i in range(4) },
+            **{f'Tentacle{i}': trail(i / 4) for i in range(4)},
         }
 
     return Creature(
