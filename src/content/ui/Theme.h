@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/Prelude.h"
+
+namespace content {
+
+inline constexpr Color kInk = Rgb(0x2B2350);
+inline constexpr Color kGold = Rgb(0xFFC83D);
+inline constexpr Color kGreen = Rgb(0x4CD964);
+inline constexpr Color kBlue = Rgb(0x3B9CFF);
+inline constexpr Color kPurple = Rgb(0xA55BFF);
+inline constexpr Color kRed = Rgb(0xFF5A5F);
+
+/// The colours that buttons come in.
+enum class Hue { Green, Blue, Yellow, Red, Purple, Grey };
+
+/// Units kept free along the edges of the screen.
+inline constexpr float kMargin = 16;
+
+/// Every screen keeps this much free at its top centre, for the banner.
+inline constexpr Vec2 kBannerRoom{340, 64};
+
+/// Screen canvases from back to front. Ads lie above them all.
+namespace order {
+inline constexpr int kControls = 0;
+inline constexpr int kHud = 10;
+inline constexpr int kMenu = 10;
+inline constexpr int kLevelPanels = 20;
+inline constexpr int kShop = 30;
+inline constexpr int kOffers = 40;
+inline constexpr int kPause = 45;
+inline constexpr int kLoading = 50;
+}  // namespace order
+
+}  // namespace content

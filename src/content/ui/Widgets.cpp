@@ -1,0 +1,148 @@
+#include "content/ui/Widgets.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+/// How far the face of a button lies above its middle, because of the lip below it.
+constexpr float kFaceLift = 4;
+
+Button& AddBlankButton(SceneObject& parent, std::string name, std::string_view shape, Hue hue,
+                       const Spot& spot) {
+    constexpr const char* kHueNames[] = {"green", "blue", "yellow", "red", "purple", "grey"};
+    const std::string sprite = fmt::format("ui/{}_{}", shape, kHueNames[static_cast<int>(hue)]);
+    SceneObject& object = AddBox(parent, std::move(name), spot);
+    object.Add<Image>(Sprite{sprite});
+    auto& button = object.Add<Button>();
+    button.pressedSprite = Sprite{sprite + "_pressed"};
+    button.disabledSprite = Sprite{fmt::format("ui/{}_grey", shape)};
+    return button;
+}
+
+Canvas& AddWorldCanvas(SceneObject& object, Vec2 size, float fadeEnd) {
+    object.Add<Rect>(anchor::kCentre, size);
+    auto& canvas = object.Add<Canvas>(Canvas::Space::World);
+    canvas.fadeStart = fadeEnd * 0.75f;
+    canvas.fadeEnd = fadeEnd;
+    return canvas;
+}
+
+}  // namespace
+
+SceneObject& AddCanvas(SceneObject& parent, std::string name, int sortOrder) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.Add<Canvas>(Canvas::Space::Screen, sortOrder);
+    return object;
+}
+
+SceneObject& AddBox(SceneObject& parent, std::string name, const Spot& spot) {
+    SceneObject& object = parent.AddChild(std::move(name), {spot.offset, 0});
+    object.Add<Rect>(spot.anchor, spot.size);
+    return object;
+}
+
+SceneObject& AddStretch(SceneObject& parent, std::string name, Insets insets) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.Add<Rect>(insets);
+    return object;
+}
+
+Image& AddImage(SceneObject& parent, std::string_view sprite, const Spot& spot, Color tint) {
+    return AddBox(parent, std::string{sprite}, spot).Add<Image>(Sprite{sprite}, tint);
+}
+
+Image& AddIcon(SceneObject& parent, std::string_view sprite, const Spot& spot) {
+    Image& icon = AddImage(parent, sprite, spot);
+    icon.fit = Image::Fit::Contain;
+    return icon;
+}
+
+Text& AddLabel(SceneObject& parent, std::string text, float size, const Spot& spot, Color fill) {
+    return AddBox(parent, "Label", spot).Add<Text>(std::move(text), size, fill);
+}
+
+Text& AddParagraph(SceneObject& parent, std::string text, float size, const Spot& spot) {
+    Text& paragraph = AddLabel(parent, std::move(text), size, spot, kInk);
+    paragraph.outline = 0;
+    paragraph.wrap = true;
+    return paragraph;
+}
+
+Button& AddButton(SceneObject& parent, std::string name, Hue hue, std::string_view icon, std::string caption,
+                  const Spot& spot) {
+    constexpr float kPadding = 14;
+    Button& button = AddBlankButton(parent, std::move(name), "button", hue, spot);
+    const float iconSize = icon.empty() ? 0 : spot.size.y * 0.62f;
+    if (!icon.empty()) {
+        const float x = caption.empty() ? 0 : kPadding + (iconSize - spot.size.x) / 2;
+        AddIcon(button.Object(), icon, {{x, kFaceLift}, Vec2{iconSize}});
+    }
+    if (!caption.empty()) {
+        const Vec2 room{spot.size.x - iconSize - 2.5f * kPadding, spot.size.y - 2 * kPadding};
+        AddLabel(button.Object(), std::move(caption), spot.size.y * 0.42f, {{iconSize / 2, kFaceLift}, room});
+    }
+    return button;
+}
+
+Button& AddRoundButton(SceneObject& parent, std::string name, Hue hue, std::string_view icon,
+                       const Spot& spot) {
+    Button& button = AddBlankButton(parent, std::move(name), "round", hue, spot);
+    AddIcon(button.Object(), icon, {{0, spot.size.y * 0.04f}, spot.size * 0.6f});
+    return button;
+}
+
+Image& AddBar(SceneObject& parent, std::string name, Color fill, const Spot& spot) {
+    constexpr float kNativeHeight = 28;
+    const float scale = spot.size.y / kNativeHeight;
+    SceneObject& frame = AddBox(parent, std::move(name), spot);
+    frame.Add<Image>(Sprite{"ui/bar_frame"}).borderScale = scale;
+    auto& image = AddStretch(frame, "Fill", Insets::All(4 * scale)).Add<Image>(Sprite{"ui/bar_fill"}, fill);
+    image.borderScale = scale;
+    return image;
+}
+
+Text& AddCoinCounter(SceneObject& parent, std::string name, const Spot& spot) {
+    const float height = spot.size.y;
+    SceneObject& plate = AddBox(parent, std::move(name), spot);
+    plate.Add<Image>(Sprite{"ui/plate"});
+    AddIcon(plate, "icons/coin", {{height * 0.5f, 0}, Vec2{height * 1.05f}, anchor::kLeft});
+    return AddLabel(plate, "0", height * 0.6f, {{height * 0.42f, 0}, {spot.size.x - height * 1.35f, height}},
+                    kGold);
+}
+
+Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size) {
+    SceneObject& root = AddStretch(parent, std::move(name));
+    root.Add<Image>(Color{Vec3{kInk}, 0.6f}).blocksTouches = true;
+    root.SetActive(false);
+
+    SceneObject& panel = AddBox(root, "Panel", {{0, -40}, size});
+    panel.Add<Image>(Sprite{"ui/panel"});
+    const float ribbonWidth = std::min(size.x - 120, 460.0f);
+    Image& ribbon = AddImage(panel, "ui/ribbon", {{0, -8}, {ribbonWidth, 72}, anchor::kTop});
+    AddLabel(ribbon.Object(), std::move(title), 36, {{0, 7}, {ribbonWidth - 90, 48}});
+    return {root, panel};
+}
+
+Button& AddCloseButton(const Dialog& dialog, std::string name) {
+    Button& button = AddRoundButton(dialog.panel, std::move(name), Hue::Red, "icons/close",
+                                    {{-14, -14}, {76, 76}, anchor::kTopRight});
+    button.shortcut = Key::Escape;
+    return button;
+}
+
+SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float fadeEnd) {
+    SceneObject& object = parent.AddChild(std::move(name), position);
+    AddWorldCanvas(object, size, fadeEnd);
+    return object;
+}
+
+Text& AddSignText(SceneObject& marker, std::string text, Vec2 size, Color fill) {
+    SceneObject& board = marker.AddChild("Board");
+    AddWorldCanvas(board, size, 60 + 8 * size.x).faceCamera = false;
+    return board.AddChild("Label").Add<Text>(std::move(text), size.y * 0.7f, fill);
+}
+
+}  // namespace content
