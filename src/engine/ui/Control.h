@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ protected:
     /// Whether a finger holds it and has not slid off.
     bool IsUnderFinger() const { return held && fingerInside; }
 
-    /// The look of something pushed in.
-    static void Squash(Placement& placement);
+    /// The look of something pushed in, with another sprite if one is given.
+    static void Squash(Placement& placement, const Sprite& standIn = {});
 
 private:
     friend class Ui;

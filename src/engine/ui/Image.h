@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Bitmap;
+struct Bitmap;
 struct SpriteArt;
 
 /// A sprite tinted by `color`, or with no sprite the plain colour. A sprite that is listed in the

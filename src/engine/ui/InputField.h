@@ -19,7 +19,7 @@ public:
     Event<const std::string&> onSubmit;   ///< On Enter.
 
     Ref<Text> label;         ///< Shows the text and the caret.
-    Ref<Text> placeholder;   ///< Optional; shown while the field is empty.
+    Ref<Text> placeholder;   ///< Optional; shown while the field is empty and has no cursor.
     int characterLimit = 0;  ///< In whole characters; 0 for none.
 
     const std::string& GetText() const { return text; }

@@ -1,0 +1,198 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+Ui::Ui(World& world) : world(world), input(world.Use<Input>()) {
+    input.SetReceiver(this);
+}
+
+Ui::~Ui() {
+    input.SetReceiver(nullptr);
+}
+
+std::optional<Box> Ui::ScreenBoxOf(const SceneObject& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled() || canvas->space != Canvas::Space::Screen) return {};
+
+    std::optional<Box> found;
+    WalkCanvas(canvas->Object(), Placement::OnScreen(*canvas, input.ScreenSize()),
+               [&](const SceneObject& visited, const Placement& placement) {
+                   if (&visited != &object) return;
+                   const Vec2 centre = placement.ToScreen(placement.box.Centre());
+                   const Vec2 half = placement.box.Size() / 2.0f;
+                   const Vec2 reach = glm::abs(Vec2{placement.matrix[0]}) * half.x +
+                                      glm::abs(Vec2{placement.matrix[1]}) * half.y;
+                   found = Box{centre - reach, centre + reach};
+               });
+    return found;
+}
+
+SceneObject* Ui::TargetAt(Vec2 position) {
+    CollectTargets();
+    const Target* target = TopmostAt(position);
+    return target ? target->object : nullptr;
+}
+
+std::vector<Control*> Ui::ReachableControls() {
+    CollectTargets();
+    const Box screen{{}, input.ScreenSize()};
+    std::vector<Control*> controls;
+    for (const Target& target : targets) {
+        const Vec2 centre = target.Centre();
+        if (IsUsable(target, centre) && screen.Contains(centre) && TopmostAt(centre) == &target) {
+            controls.push_back(target.control);
+        }
+    }
+    return controls;
+}
+
+const std::vector<Canvas*>& Ui::ScreenCanvases() {
+    sortedCanvases.clear();
+    for (Canvas* canvas : screenCanvases) {
+        const auto above =
+            std::ranges::upper_bound(sortedCanvases, canvas->sortOrder, {}, &Canvas::sortOrder);
+        sortedCanvases.insert(above, canvas);
+    }
+    return sortedCanvases;
+}
+
+void Ui::BeginInput() {
+    DropUnusableControls();
+}
+
+void Ui::EndInput() {
+    for (const Grip& grip : grips) {
+        if (grip.control) grip.control->OnHold();
+    }
+}
+
+void Ui::OnPointerDown(PointerId id, Vec2 position) {
+    CollectTargets();
+    const Target* target = TopmostAt(position);
+    if (!target || target->control != cursorOwner.Get()) cursorOwner = nullptr;
+    if (!target || !IsUsable(*target, position) || target->control->held) return;
+
+    Control& control = *target->control;
+    control.held = control.fingerInside = true;
+    grips.push_back({id, control, position, position});
+    control.OnPress({.position = *target->placement.FromScreen(position) - target->placement.box.Centre()});
+}
+
+void Ui::OnPointerMove(PointerId id, Vec2 position) {
+    DropUnusableControls();
+    const auto grip = std::ranges::find(grips, id, &Grip::pointer);
+    if (grip == grips.end()) return;
+
+    const Placement& placement = TargetOf(*grip->control)->placement;
+    const Vec2 local = placement.FromScreen(position).value_or(Vec2{0});
+    const Vec2 moved = position - std::exchange(grip->position, position);
+    grip->control->fingerInside = placement.box.Contains(local);
+    grip->control->OnDrag({local - placement.box.Centre(), moved / CanvasScale(input.ScreenSize())});
+}
+
+void Ui::OnPointerUp(PointerId id) {
+    DropUnusableControls();
+    const auto grip = std::ranges::find(grips, id, &Grip::pointer);
+    if (grip == grips.end()) return;
+
+    const Ref<Control> control = grip->control;
+    grips.erase(grip);
+    LetGo(control);
+    if (control->fingerInside) control->OnTap();
+}
+
+void Ui::OnPointersLost() {
+    for (const Grip& grip : grips) LetGo(grip.control);
+    grips.clear();
+}
+
+bool Ui::OnKey(Key key, bool repeated) {
+    if (!cursorOwner) return !repeated && ClickShortcut(key);
+    cursorOwner->HandleKey(key);
+    return true;
+}
+
+void Ui::OnText(std::string_view utf8) {
+    if (cursorOwner) cursorOwner->Type(utf8);
+}
+
+bool Ui::WantsText() const {
+    return static_cast<bool>(cursorOwner);
+}
+
+std::vector<Canvas*>& Ui::ListFor(const Canvas& canvas) {
+    return canvas.space == Canvas::Space::Screen ? screenCanvases : worldCanvases;
+}
+
+void Ui::CollectTargets() {
+    const auto collect = [this](SceneObject& object, const Placement& placement) {
+        Control* control = object.Get<Control>();
+        if (control && !control->IsActiveAndEnabled()) control = nullptr;
+        const Image* image = object.Get<Image>();
+        const bool blocks = image && image->IsActiveAndEnabled() && image->blocksTouches;
+        if (control || blocks) targets.push_back({&object, control, blocks, placement});
+    };
+    targets.clear();
+    for (const Canvas* canvas : ScreenCanvases()) {
+        if (world.IsPaused() && !canvas->worksWhilePaused) continue;
+        WalkCanvas(canvas->Object(), Placement::OnScreen(*canvas, input.ScreenSize()), collect);
+    }
+}
+
+const Ui::Target* Ui::TopmostAt(Vec2 position) const {
+    const auto target = std::find_if(targets.rbegin(), targets.rend(), [&](const Target& candidate) {
+        return candidate.placement.Contains(position);
+    });
+    return target != targets.rend() ? &*target : nullptr;
+}
+
+const Ui::Target* Ui::TargetOf(const Control& control) const {
+    const auto target = std::ranges::find(targets, &control, &Target::control);
+    return target != targets.end() ? &*target : nullptr;
+}
+
+bool Ui::IsUsable(const Target& target, Vec2 position) const {
+    if (!target.control || !target.control->interactable || target.object->IsBeingDestroyed()) return false;
+    return std::none_of(&target + 1, targets.data() + targets.size(), [&](const Target& above) {
+        return above.blocks && above.placement.Contains(position);
+    });
+}
+
+void Ui::DropUnusableControls() {
+    if (grips.empty() && !cursorOwner) return;
+    CollectTargets();
+    std::erase_if(grips, [this](const Grip& grip) {
+        const Target* target = grip.control ? TargetOf(*grip.control) : nullptr;
+        if (target && IsUsable(*target, grip.landing)) return false;
+        LetGo(grip.control);
+        return true;
+    });
+    const Target* field = cursorOwner ? TargetOf(*cursorOwner) : nullptr;
+    if (!field || !IsUsable(*field, field->Centre())) cursorOwner = nullptr;
+}
+
+bool Ui::ClickShortcut(Key key) {
+    CollectTargets();
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+        const auto* button = dynamic_cast<const Button*>(target->control);
+        if (!button || button->shortcut != key) continue;
+        if (!target->placement.Contains(target->Centre()) || !IsUsable(*target, target->Centre())) continue;
+        button->onClick.Raise();
+        return true;
+    }
+    return false;
+}
+
+void Ui::LetGo(const Ref<Control>& control) {
+    if (!control) return;
+    control->held = false;
+    control->OnRelease();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/input/Input.h"
+
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public test::WorldTest {
+protected:
+    InputTest() {
+        input.BindAxis("Horizontal", {Key::A, Key::Left}, {Key::D, Key::Right});
+        input.BindButton("Jump", {Key::Space});
+    }
+
+    Input& input = world.Use<Input>();
+};
+
+TEST_F(InputTest, KeysFeedAxesAndButtonsAndAreDownForOneFrame) {
+    input.PressKey(Key::Left);
+    input.PressKey(Key::Space);
+    Step();
+    EXPECT_EQ(input.Axis("Horizontal"), -1);
+    EXPECT_TRUE(input.ButtonDown("Jump"));
+    EXPECT_EQ(input.Axis("Unknown"), 0);
+
+    input.PressKey(Key::Space);  // Auto-repeat.
+    input.PressKey(Key::D);
+    Step();
+    EXPECT_EQ(input.Axis("Horizontal"), 0);
+    EXPECT_TRUE(input.Button("Jump"));
+    EXPECT_FALSE(input.ButtonDown("Jump"));
+}
+
+TEST_F(InputTest, APressAndReleaseWithinOneFrameCounts) {
+    input.PressKey(Key::Space);
+    input.ReleaseKey(Key::Space);
+    Step();
+    EXPECT_TRUE(input.ButtonDown("Jump") && input.Button("Jump"));
+    Step();
+    EXPECT_FALSE(input.ButtonDown("Jump") || input.Button("Jump"));
+}
+
+TEST_F(InputTest, TheFirstTouchGoesThroughItsPhasesAndThenYieldsToTheNext) {
+    input.PressPointer(7, {100, 100});
+    input.PressPointer(3, {500, 100});
+    Step();
+    EXPECT_EQ(input.FirstTouch()->phase, TouchPhase::Began);
+
+    input.MovePointer(7, {110, 100});
+    input.MovePointer(7, {130, 95});
+    Step();
+    EXPECT_EQ(input.FirstTouch()->phase, TouchPhase::Moved);
+    EXPECT_EQ(input.FirstTouch()->delta, Vec2(30, -5));
+    Step();
+    EXPECT_EQ(input.FirstTouch()->phase, TouchPhase::Resting);
+    EXPECT_EQ(input.FirstTouch()->delta, Vec2(0));
+
+    input.ReleasePointer(7, {130, 95});
+    Step();
+    EXPECT_EQ(input.FirstTouch()->phase, TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(input.FirstTouch()->position, Vec2(500, 100));
+}
+
+TEST_F(InputTest, TheMouseHasQueriesOfItsOwnAndIsNoTouch) {
+    input.PressPointer(kMousePointer, {100, 100});
+    input.MovePointer(kMousePointer, {150, 100});
+    Step();
+    EXPECT_TRUE(input.MouseDown() && input.MouseHeld());
+    EXPECT_EQ(input.MouseAxis(), Vec2(5, 0));
+    EXPECT_FALSE(input.FirstTouch());
+
+    input.ReleasePointer(kMousePointer, {150, 100});
+    Step();
+    EXPECT_TRUE(input.MouseUp());
+    EXPECT_FALSE(input.MouseDown() || input.MouseHeld());
+}
+
+TEST_F(InputTest, APauseReleasesEverythingAndTheGameSeesTheReleaseAfterwards) {
+    input.PressKey(Key::D);
+    input.PressPointer(1, {10, 10});
+    input.PressPointer(kMousePointer, {10, 10});
+    Step();
+
+    world.SetCovered(true);
+    input.PressKey(Key::Space);
+    Step();
+    EXPECT_FALSE(input.Button("Jump"));
+    Step();
+    world.SetCovered(false);
+    Step();
+    EXPECT_EQ(input.Axis("Horizontal"), 0);
+    EXPECT_FALSE(input.Button("Jump"));
+    EXPECT_TRUE(input.MouseUp());
+    EXPECT_EQ(input.FirstTouch().value().phase, TouchPhase::Ended);
+    Step();
+    EXPECT_FALSE(input.FirstTouch() || input.MouseUp());
+}
+
+TEST_F(InputTest, EventsWaitUntilANewSceneHasStarted) {
+    world.RegisterScene("Next", [](SceneObject&) {});
+    world.LoadScene("Next");
+    input.PressKey(Key::Escape);
+    Step();
+    EXPECT_FALSE(input.KeyDown(Key::Escape));
+    Step();
+    EXPECT_TRUE(input.KeyDown(Key::Escape));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/DragArea.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchStick.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TouchControlsTest : public CanvasTest {
+protected:
+    TouchControlsTest() {
+        hud.AddChild("Look").Add<DragArea>();
+        SceneObject& stickObject = Place(hud, "Stick", {-400, -200}, {200, 200});
+        stickObject.Add<TouchStick>().knob = Place(stickObject, "Knob");
+        Place(hud, "Jump", {400, -200}).Add<TouchButton>("Jump");
+        Place(hud, "Steal", {400, 200}).Add<TouchButton>(Key::R);
+        Step();
+    }
+
+    SceneObject& dialog = NewDialog();
+};
+
+TEST_F(TouchControlsTest, ThreeFingersEachKeepTheControlTheyLandedOn) {
+    const PointerId stick = player.Press("Stick", {35, 0});
+    EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 0.5f);
+    const PointerId look = player.Press("Look");
+    const PointerId jump = player.Press("Jump");
+    EXPECT_TRUE(input.ButtonDown("Jump"));
+
+    // Each slides over another's control, and a fourth lands on the stick.
+    player.Move(stick, {765, 0});
+    player.Move(jump, {-400, 200});
+    player.Lift(player.Press("Stick", {-50, 0}));
+    EXPECT_EQ(input.Axis("Mouse X"), 0);
+    player.Move(look, {-400, -200});
+    EXPECT_FLOAT_EQ(input.Axis("Mouse X"), -24);
+    EXPECT_FLOAT_EQ(input.Axis("Mouse Y"), -12);
+    EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 1);
+    EXPECT_TRUE(input.Button("Jump") && !input.ButtonDown("Jump"));
+    EXPECT_EQ(hud.Find("Knob")->LocalPosition(), Vec3(70, 0, 0));
+
+    player.Lift(stick);
+    EXPECT_EQ(input.Axis("Horizontal"), 0);
+    EXPECT_EQ(input.Axis("Mouse X"), 0);
+    EXPECT_EQ(hud.Find("Knob")->LocalPosition(), kZero);
+    EXPECT_TRUE(input.Button("Jump"));
+}
+
+TEST_F(TouchControlsTest, ADragOverTheSameShareOfTheScreenTurnsTheSameAtAnyResolution) {
+    for (const float height : {450.0f, 1440.0f}) {
+        input.SetScreenSize({height * 16 / 9, height});
+        const PointerId finger = player.Press("Look");
+        player.Move(finger, {height / 4, 0});
+        EXPECT_NEAR(input.Axis("Mouse X"), 10.8f, 1e-3f);
+        player.Lift(finger);
+    }
+}
+
+TEST_F(TouchControlsTest, AClickWithinOneFrameFeedsItsKey) {
+    input.PressPointer(kMousePointer, {1040, 560});
+    input.ReleasePointer(kMousePointer, {1040, 560});
+    Step();
+    EXPECT_TRUE(input.KeyDown(Key::R));
+    Step();
+    EXPECT_FALSE(input.KeyHeld(Key::R));
+}
+
+TEST_F(TouchControlsTest, AControlLetsGoForGoodWhenHiddenCoveredOrUnfocused) {
+    const std::function<void(bool)> interruptions[] = {
+        [&](bool on) { hud.Find("Stick")->SetActive(!on); },
+        [&](bool on) { dialog.SetActive(on); },
+        [&](bool on) { world.SetWindowFocused(!on); },
+        [&](bool on) { world.SetCovered(on); },
+    };
+    for (const auto& interrupt : interruptions) {
+        const PointerId finger = player.Press("Stick", {0, 70});
+        EXPECT_EQ(input.Axis("Vertical"), 1);
+        interrupt(true);
+        Step();
+        EXPECT_EQ(input.Axis("Vertical"), 0);
+        interrupt(false);
+        player.Move(finger, {0, 5});
+        EXPECT_EQ(input.Axis("Vertical"), 0);
+    }
+}
+
+class ButtonTest : public CanvasTest {
+protected:
+    Button& NewButton(SceneObject& parent, const std::string& name, Vec2 offset = {}) {
+        Button& button = Place(parent, name, offset).Add<Button>();
+        button.onClick.Add(button, [this, name] { clicks.push_back(name); });
+        world.WakeNewObjects();
+        return button;
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ButtonTest, ClicksOnlyWhenLiftedOverItUnlessItIsAnActionButton) {
+    NewButton(hud, "Menu");
+    NewButton(hud, "Swing", {300, 0}).clickOnPress = true;
+    player.Drag("Menu", {300, 0});
+    const PointerId onMenu = player.Press("Menu");
+    const PointerId onSwing = player.Press("Swing");
+    EXPECT_THAT(clicks, ElementsAre("Swing"));
+    player.Lift(onSwing);
+    player.Lift(onMenu);
+    EXPECT_THAT(clicks, ElementsAre("Swing", "Menu"));
+}
+
+TEST_F(ButtonTest, ADisabledButtonSwallowsTouchesAndAFadedOutOneDoesNot) {
+    Button& lower = NewButton(hud, "Lower");
+    Button& upper = NewButton(hud, "Upper");
+    upper.interactable = false;
+    player.Tap("Upper");
+    EXPECT_THAT(clicks, ElementsAre());
+    EXPECT_THAT(ui.ReachableControls(), ElementsAre());
+
+    upper.Object().Add<CanvasGroup>().alpha = 0;
+    EXPECT_THAT(ui.ReachableControls(), ElementsAre(&lower));
+}
+
+TEST_F(ButtonTest, APanelKeepsTouchesAndShortcutsFromWhatIsBeneath) {
+    SceneObject& dialog = NewDialog();
+    NewButton(hud, "Pause", {400, 0}).shortcut = Key::Escape;
+    NewButton(hud, "Swing", {-400, 0}).shortcut = Key::F;
+    NewButton(dialog, "Close").shortcut = Key::Escape;
+    player.TapKey(Key::Escape);
+
+    dialog.SetActive(true);
+    EXPECT_FALSE(player.CanTouch("Pause"));
+    player.TapAt({1040, 360});
+    player.TapKey(Key::F);
+    input.PressKey(Key::Escape);
+    input.PressKey(Key::Escape);  // Auto-repeat.
+    Step();
+    EXPECT_FALSE(input.KeyDown(Key::Escape));
+    EXPECT_THAT(clicks, ElementsAre("Pause", "Close"));
+}
+
+TEST_F(ButtonTest, WhilePausedOnlyACanvasMadeForItWorks) {
+    SceneObject& ad = NewCanvas("Ad", 5);
+    ad.Get<Canvas>()->worksWhilePaused = true;
+    Button& watch = NewButton(hud, "Watch", {400, 0});
+    Button& close = NewButton(ad, "Close");
+    watch.onClick.Add(watch, [this] { world.SetCovered(true); });
+    close.onClick.Add(close, [this] { world.SetCovered(false); });
+
+    player.Tap("Watch");
+    player.TapAt({1040, 360});
+    player.Tap("Ad/Close");
+    EXPECT_THAT(clicks, ElementsAre("Watch", "Close"));
+    EXPECT_FALSE(world.IsPaused());
+}
+
+TEST_F(ButtonTest, AButtonDestroyedUnderTheFingerIsForgotten) {
+    Button& button = NewButton(hud, "Gone");
+    const PointerId finger = player.Press("Gone");
+    button.Object().Destroy();
+    Step();
+    player.Lift(finger);
+    EXPECT_THAT(clicks, ElementsAre());
+}
+
+TEST_F(CanvasTest, AToggleTellsOfTapsButNotOfQuietChanges) {
+    Toggle& toggle = Place(hud, "Music").Add<Toggle>();
+    toggle.shownWhenOn = toggle.Object().AddChild("On");
+    std::vector<bool> heard;
+    toggle.onValueChanged.Add(toggle, [&](bool on) { heard.push_back(on); });
+    Step();
+    EXPECT_FALSE(toggle.shownWhenOn->IsActive());
+    toggle.SetOnWithoutNotify(true);
+    EXPECT_TRUE(toggle.shownWhenOn->IsActive());
+    player.Tap("Music");
+    EXPECT_THAT(heard, ElementsAre(false));
+}
+
+class InputFieldTest : public CanvasTest {
+protected:
+    InputFieldTest() {
+        field.label = field.Object().AddChild("Label").Add<Text>();
+        field.placeholder = field.Object().AddChild("Placeholder").Add<Text>("Name");
+        Step();
+    }
+
+    InputField& field = Place(hud, "Name").Add<InputField>();
+};
+
+TEST_F(InputFieldTest, EditsInWholeCharacters) {
+    std::vector<std::string> heard;
+    field.onChanged.Add(field, [&](const std::string& text) { heard.push_back(text); });
+    field.onSubmit.Add(field, [&](const std::string& text) { heard.push_back("submit " + text); });
+    field.characterLimit = 4;
+
+    player.Type("not yet");
+    player.Tap("Name");
+    player.Type("Z\xFFo\në€xyz");
+    player.Type("full");
+    player.TapKey(Key::Backspace);
+    player.TapKey(Key::Enter);
+    player.Type("no more");
+    EXPECT_THAT(heard, ElementsAre("Zoë€", "Zoë", "submit Zoë"));
+    EXPECT_EQ(field.label->GetText(), "Zoë");
+    EXPECT_FALSE(field.placeholder->Object().IsActive());
+}
+
+TEST_F(InputFieldTest, KeepsKeysFromTheGameOnlyWhileItHasTheCursor) {
+    const std::function<void()> waysToLeave[] = {
+        [&] {
+            player.TapAt({5, 5});
+        },
+        [&] { player.TapKey(Key::Escape); },
+        [&] { hud.SetActive(false); },
+    };
+    for (const auto& leave : waysToLeave) {
+        player.Tap("Name");
+        input.PressKey(Key::W);
+        Step();
+        EXPECT_FALSE(input.KeyHeld(Key::W));
+        leave();
+        input.ReleaseKey(Key::W);
+        input.PressKey(Key::W);
+        Step();
+        EXPECT_TRUE(input.KeyHeld(Key::W));
+    }
+}
+
+}  // namespace
+}  // namespace engine
