@@ -1,0 +1,40 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/Driver.h"
+#include "engine/render/passes/ScenePainter.h"
+
+namespace engine {
+
+Renderer::Renderer(World& world) : world(world), scene(std::make_unique<ScenePainter>(gl::HasGpu())) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetViewport(int newWidth, int newHeight) {
+    width = std::max(newWidth, 0);
+    height = std::max(newHeight, 0);
+}
+
+void Renderer::Draw() {
+    stats = {};
+    if (width == 0 || height == 0) return;
+
+    if (const Camera* camera = Camera::Main(world)) {
+        stats = scene->Paint(*camera, width, height);
+    } else {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+Bitmap Renderer::ReadFrame() const {
+    Bitmap frame = Bitmap::Filled(width, height, kBlack);
+    const int rowBytes = width * Bitmap::kChannels;
+    for (int row = 0; row < height; ++row) {
+        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data() + row * rowBytes);
+    }
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/passes/DrawList.h"
+
+#include <tuple>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/passes/ShadowMap.h"
+#include "engine/scene/Roster.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDetailPixels = 3;    ///< Details that look smaller than this may go.
+constexpr float kDetailTexels = 2.2f;  ///< The same in the shadow map.
+constexpr float kSmallestPixels = 3;  ///< Half the size of the smallest mesh that is drawn.
+
+Shading ShadingOf(const Material& material, bool nearShadows) {
+    if (material.surface == Surface::Blended) return Shading::Blended;
+    if (material.surface == Surface::Water) return Shading::Water;
+    if (material.baseMap) return Shading::Textured;
+    return nearShadows && material.lit ? Shading::Shadowed : Shading::Plain;
+}
+
+float LargestScale(const Mat4& matrix) {
+    return std::sqrt(std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
+}
+
+/// Where a piece may be in the world. Limbs reach beyond the pose in which they were modelled.
+Extent Reach(Extent local, const Mat4& placement, bool skinned) {
+    if (skinned) local.half = Vec3{1.5f * glm::length(local.half)};
+    return local.Moved(placement);
+}
+
+}  // namespace
+
+struct DrawList::Sight {
+    const View& view;
+    Frustum camera;
+    Frustum sun;
+    float shadowTolerance;
+};
+
+void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) {
+    pieces.Prune();
+    matrices.clear();
+    for (auto* list : {&casters, &solid, &blended}) list->clear();
+
+    const Sight sight{view, Frustum{view.viewProjection}, Frustum{shadows.ViewProjection()},
+                      kDetailTexels * shadows.TexelSize()};
+    world.Use<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) { Consider(renderer, sight); });
+
+    // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame.
+    std::ranges::sort(solid, {}, [](const DrawItem& item) {
+        return std::tuple{item.shading, item.material->baseMap, item.distance, item.firstMatrix, item.geometry};
+    });
+    std::ranges::sort(blended, {}, [](const DrawItem& item) {
+        return std::tuple{-item.distance, item.firstMatrix, item.geometry};
+    });
+}
+
+void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
+    if (!renderer.mesh || renderer.mesh->Parts().empty()) return;
+    const Mat4 placement = renderer.Placement();
+    const bool skinned = !renderer.mesh->Parts().front().geometry.influences.empty();
+    const Vec3 eye = sight.view.eye.position;
+
+    const Extent whole = Reach(Extent::Of(renderer.mesh->LocalBounds()), placement, skinned);
+    if (!sight.camera.Touches(whole) && !(renderer.castsShadow && sight.sun.Touches(whole))) return;
+    if (glm::length(whole.half) <= kSmallestPixels * sight.view.pixelSize * whole.DistanceTo(eye)) return;
+
+    const std::size_t firstMatrix = matrices.size();
+    matrices.push_back(placement);
+    renderer.AppendSkin(matrices);
+    const float scale = LargestScale(placement);
+
+    for (const Piece& piece : pieces.Of(renderer.mesh)) {
+        const Material& material = renderer.mesh->Parts()[piece.part].material;
+        const Extent extent = skinned ? whole : piece.extent.Moved(placement);
+        const bool nearShadows = sight.sun.Touches(extent);
+        const float distance = extent.DistanceTo(eye);
+        DrawItem item{.material = &material,
+                      .firstMatrix = firstMatrix,
+                      .boneCount = matrices.size() - firstMatrix - 1,
+                      .tint = renderer.tint * material.color,
+                      .baseMapTransform = renderer.BaseMapTransform(piece.part),
+                      .shading = ShadingOf(material, nearShadows),
+                      // Large things count as farther, so that floors come after what stands on them.
+                      .distance = distance + glm::length(extent.half)};
+
+        const float tolerance = kDetailPixels * sight.view.pixelSize * distance;
+        if (sight.camera.Touches(extent)) {
+            item.geometry = &piece.Within(tolerance / scale);
+            (item.shading == Shading::Blended ? blended : solid).push_back(item);
+        }
+        if (nearShadows && renderer.castsShadow && material.surface == Surface::Opaque) {
+            item.geometry = &piece.Within(std::max(tolerance, sight.shadowTolerance) / scale);
+            casters.push_back(item);
+        }
+    }
+}
+
+}  // namespace engine

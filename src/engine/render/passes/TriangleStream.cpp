@@ -1,0 +1,159 @@
+#include "engine/render/passes/TriangleStream.h"
+
+#include <cstring>
+
+#include "engine/render/ParticleEffect.h"
+
+namespace engine {
+namespace {
+
+/// Four floats that the compiler keeps in one register, as it does not with GLM's types.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+struct LaneMatrix {
+    Lanes x, y, z, w;
+
+    explicit LaneMatrix(const Mat4& matrix) { std::memcpy(static_cast<void*>(this), &matrix, sizeof *this); }
+
+    Lanes Turn(const Vec3& v) const { return x * v.x + y * v.y + z * v.z; }
+    Lanes Place(const Vec3& v) const { return Turn(v) + w; }
+
+    void MoveTowards(const LaneMatrix& other, float share) {
+        x += (other.x - x) * share;
+        y += (other.y - y) * share;
+        z += (other.z - z) * share;
+        w += (other.w - w) * share;
+    }
+};
+
+void Store(Vec3& target, Lanes lanes) {
+    std::memcpy(static_cast<void*>(&target), &lanes, sizeof target);
+}
+
+/// Calls `write(index, matrix)` for each vertex, with the matrix that takes it into the world.
+template <class Write>
+void ForEachVertex(const Geometry& geometry, std::span<const Mat4> matrices, Write write) {
+    const std::size_t count = geometry.vertices.size();
+    const std::span<const Mat4> bones = matrices.subspan(1);
+    if (bones.empty() || geometry.influences.empty()) {
+        const LaneMatrix placement{matrices.front()};
+        for (std::size_t i = 0; i < count; ++i) write(i, placement);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Influence& influence = geometry.influences[i];
+        const auto bone = [&](int k) {
+            return LaneMatrix{bones[std::min<std::size_t>(influence.bones[k], bones.size() - 1)]};
+        };
+        LaneMatrix blend = bone(0);
+        float total = influence.weights[0];
+        for (int k = 1; k < 4 && influence.weights[k] > 0; ++k) {
+            total += influence.weights[k];
+            blend.MoveTowards(bone(k), influence.weights[k] / total);
+        }
+        write(i, blend);
+    }
+}
+
+glm::u8vec4 Tinted(glm::u8vec4 color, Color tint) {
+    return glm::clamp(Vec4{color} * tint + 0.5f, 0.0f, 255.0f);
+}
+
+}  // namespace
+
+TriangleStream::TriangleStream()
+    : array(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                             {3, GL_FLOAT, offsetof(Vertex, normal)},
+                             {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                             {2, GL_FLOAT, offsetof(Vertex, uv)}}) {}
+
+void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye) {
+    const Geometry& geometry = *item.geometry;
+    MakeRoom(geometry.vertices.size(), geometry.indices.size());
+    const Vertex* source = geometry.vertices.data();
+    const std::span added{vertices.data() + vertexCount, geometry.vertices.size()};
+
+    const float lit = item.material->lit ? 1 : 0;
+    ForEachVertex(geometry, matrices, [=](std::size_t i, const LaneMatrix& matrix) {
+        Store(added[i].position, matrix.Place(source[i].position));
+        Store(added[i].normal, matrix.Turn(source[i].normal) * lit);
+        added[i].color = source[i].color;
+    });
+    if (item.tint != kWhite) {
+        for (Vertex& vertex : added) vertex.color = Tinted(vertex.color, item.tint);
+    }
+    if (item.material->baseMap) {
+        const Vec2 tiling{item.baseMapTransform};
+        const Vec2 offset = glm::fract(Vec2{item.baseMapTransform.z, item.baseMapTransform.w});
+        for (std::size_t i = 0; i < added.size(); ++i) added[i].uv = source[i].uv * tiling + offset;
+    }
+    KeepFacing(item, matrices.front(), {eye, 1});
+}
+
+void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matrices, Vec3 towardsSun) {
+    const Geometry& geometry = *item.geometry;
+    MakeRoom(geometry.vertices.size(), geometry.indices.size());
+    const Vertex* source = geometry.vertices.data();
+    Vertex* added = vertices.data() + vertexCount;
+    ForEachVertex(geometry, matrices, [=](std::size_t i, const LaneMatrix& matrix) {
+        Store(added[i].position, matrix.Place(source[i].position));
+    });
+    KeepFacing(item, matrices.front(), {-towardsSun, 0});
+}
+
+void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation) {
+    MakeRoom(effect.Particles().size() * 4, effect.Particles().size() * 6);
+    for (const ParticleEffect::Particle& particle : effect.Particles()) {
+        const float life = particle.age / particle.lifetime;
+        const float size = particle.size * effect.sizeOverLife.Evaluate(life);
+        const Quat facing = eyeRotation * AroundAxis(kForward, particle.angle);
+        const Color fade = Lerp(kWhite, effect.endTint, life) * Color{kOne, effect.alphaOverLife.Evaluate(life)};
+        const glm::u8vec4 color = Tinted(glm::u8vec4{255}, particle.color * fade);
+
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices[indexCount++] = vertexCount + corner;
+        for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            const Vec3 offset = facing * Vec3{uv.x - 0.5f, 0.5f - uv.y, 0} * size;
+            vertices[vertexCount++] = {particle.position + offset, kZero, color, uv};
+        }
+    }
+}
+
+void TriangleStream::MakeRoom(std::size_t moreVertices, std::size_t moreIndices) {
+    vertices.resize(std::max(vertices.size(), vertexCount + moreVertices));
+    indices.resize(std::max(indices.size(), indexCount + moreIndices));
+}
+
+void TriangleStream::KeepFacing(const DrawItem& item, const Mat4& placement, Vec4 eye) {
+    if (glm::determinant(glm::mat3{placement}) < 0) eye = -eye;
+    const bool keepAll = item.material->doubleSided;
+    const auto base = static_cast<std::uint32_t>(vertexCount);
+    const Vertex* added = vertices.data() + base;
+    const std::span source{item.geometry->indices};
+
+    // Every triangle is written, and overwritten if unwanted: a branch here could not be predicted.
+    std::uint32_t* next = indices.data() + indexCount;
+    for (std::size_t i = 0; i < source.size(); i += 3) {
+        const std::uint32_t a = source[i], b = source[i + 1], c = source[i + 2];
+        const Vec3 corner = added[a].position;
+        const Vec3 normal = glm::cross(added[b].position - corner, added[c].position - corner);
+        next[0] = base + a;
+        next[1] = base + b;
+        next[2] = base + c;
+        next += 3 * (keepAll | (glm::dot(normal, Vec3{eye} - corner * eye.w) > 0));
+    }
+    indexCount = next - indices.data();
+    vertexCount += item.geometry->vertices.size();
+}
+
+void TriangleStream::Upload() {
+    array.SetVertices(std::span{vertices}.first(vertexCount), GL_STREAM_DRAW);
+    array.SetIndices(std::span{indices}.first(indexCount), GL_STREAM_DRAW);
+}
+
+void TriangleStream::Draw(std::size_t first, std::size_t end) const {
+    array.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+}
+
+}  // namespace engine
