@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// What images and texts share: each fills its object's rectangle, in a colour.
+/// What images and texts share: each fills its object's rectangle, in a colour. An object shows at most one
+/// of each, the text over the image.
 class Graphic : public Component {
 public:
     Color color = kWhite;

@@ -25,9 +25,10 @@ void ImagePatches::Slice(const SpriteArt& art, const Box& box, float fill) {
     const Vec2 needed = (low + high) / box.Size();
     pixelsPerUnit = std::max({pixelsPerUnit, needed.x, needed.y});
 
-    // A nearly empty bar squeezes its two ends.
-    const Box filled{box.min, box.At({fill, 1})};
-    const Vec2 density{std::max(pixelsPerUnit, needed.x / fill), pixelsPerUnit};
+    // A bar too short for its two ends shrinks to a dot, and so stays inside a rounded frame.
+    const float density = std::max(pixelsPerUnit, needed.x / fill);
+    const float gap = (1 - pixelsPerUnit / density) / 2;
+    const Box filled{box.At({0, gap}), box.At({fill, 1 - gap})};
     const Vec2 corners[] = {filled.min, filled.min + low / density, filled.max - high / density, filled.max};
     const Vec2 sources[] = {Vec2{0}, low / art.Size(), 1.0f - high / art.Size(), Vec2{1}};
     for (int y = 0; y < 3; ++y) {

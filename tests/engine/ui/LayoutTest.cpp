@@ -61,7 +61,7 @@ TEST_F(CanvasTest, ImagesAreSlicedFilledAndFitted) {
     ASSERT_EQ(patchesOf(image).size(), 9u);
     EXPECT_TRUE(Spans(patchesOf(image).back().area, {90, 10.5f}, {100, 20}));
     image.fillAmount = 0.05f;
-    EXPECT_TRUE(Spans(patchesOf(image).back().area, {5, 10.5f}, {10, 20}));
+    EXPECT_TRUE(Spans(patchesOf(image).back().area, {5, 10.25f}, {10, 15}));
     image.fillAmount = 0;
     EXPECT_TRUE(patchesOf(image).empty());
 
