@@ -31,6 +31,14 @@ void Texture::Update(int x, int y, int width, int height, GLenum format, const v
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Texture::ServeAsDepthOf(const Handle& framebuffer) {
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, handle.Id());

@@ -24,6 +24,9 @@ public:
     /// Replaces a rectangle with tightly packed bytes of a format such as GL_RED or GL_RGBA.
     void Update(int x, int y, int width, int height, GLenum format, const void* pixels);
 
+    /// Makes this depth texture the target of `framebuffer`, to be read with a shadow sampler.
+    void ServeAsDepthOf(const Handle& framebuffer);
+
     void Bind(int unit = 0) const;
     GLuint Id() const { return handle.Id(); }
 

@@ -20,10 +20,7 @@ void main() { gl_Position = viewProjection * vec4(position, 1.0); }
 
 ShadowMap::ShadowMap(int size)
     : size(size), depth(size, size, GL_DEPTH_COMPONENT16), program(kVertexShader, "void main() {}") {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    depth.ServeAsDepthOf(framebuffer);
 }
 
 void ShadowMap::Aim(const View& view) {
@@ -33,8 +30,9 @@ void ShadowMap::Aim(const View& view) {
 
     const Quat intoSun = glm::conjugate(LookRotation(-view.daylight.towardsSun));
     const Vec3 centre = intoSun * (view.eye.position + view.eye.rotation * kForward * kAhead * distance);
-    viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -kDepth * distance, kDepth * distance) *
-                     ComposeMatrix(-glm::round(centre / texelSize) * texelSize, intoSun, kOne);
+    viewProjection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, -kDepth * distance, kDepth * distance) *
+        ComposeMatrix(-glm::round(centre / texelSize) * texelSize, intoSun, kOne);
 }
 
 void ShadowMap::Begin() const {
