@@ -8,6 +8,7 @@
 namespace engine {
 
 class ScenePainter;
+class UiPainter;
 class World;
 
 /// Draws a world, at the end of each of its frames, into the GL context that is current. That
@@ -38,6 +39,7 @@ private:
 
     World& world;
     std::unique_ptr<ScenePainter> scene;
+    std::unique_ptr<UiPainter> ui;
     int width = 0;
     int height = 0;
     Stats stats;

@@ -81,7 +81,6 @@ void UiPainter::BeginPass(const Mat4& toClip) {
 int UiPainter::EndPass() {
     batch.Flush();
     glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     return batch.DrawCalls();

@@ -13,7 +13,7 @@ class Image;
 class Text;
 
 /// Draws a world's canvases over what the current framebuffer holds. Each pass returns how many draw calls
-/// it made, and leaves blending off and the depth test, depth writes and culling on.
+/// it made, and leaves blending off and the depth test and depth writes on.
 class UiPainter {
 public:
     explicit UiPainter(World& world) : world(world) {}
