@@ -11,7 +11,7 @@ struct AudioClip {
     /// Throws AssetError.
     static AudioClip Load(Assets& assets, const std::string& name);
 
-    std::string name;
+    std::string path;
     float length = 0;  ///< Seconds.
     std::string encoded;
 };

@@ -47,7 +47,7 @@ void Mixer::Prepare(const AudioClip& clip) {
     const Sound sound = clip.length > kLongestDecodedSeconds
                             ? Sound{.stream = Mix_LoadMUSType_RW(bytes, MUS_OGG, SDL_TRUE)}
                             : Sound{.decoded = Mix_LoadWAV_RW(bytes, SDL_TRUE)};
-    if (!sound.decoded && !sound.stream) throw AssetError(clip.name, SDL_GetError());
+    if (!sound.decoded && !sound.stream) throw AssetError(clip.path, SDL_GetError());
     sounds[&clip] = sound;
 }
 

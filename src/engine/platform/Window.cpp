@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
-constexpr Window::Size kSmallestSize{320, 180};
 
 /// Left to choose, SDL settles for a driver that shows nothing, and the game would run unseen.
 bool StartVideo(bool offscreen) {
@@ -71,13 +70,13 @@ void Window::Close() {
 }
 
 Window::Size Window::SizeInPixels() const {
-    Size size;
+    Size size{};
     SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     return size;
 }
 
 Window::Size Window::SizeInPoints() const {
-    Size size;
+    Size size{};
     SDL_GetWindowSize(window, &size.width, &size.height);
     return size;
 }

@@ -12,9 +12,11 @@ namespace engine {
 class Window {
 public:
     struct Size {
-        int width = 0;
-        int height = 0;
+        int width;
+        int height;
     };
+
+    static constexpr Size kSmallestSize{320, 180};
 
     struct Settings {
         std::string title;
