@@ -24,7 +24,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
 
 uniform mat4 viewProjection, shadowMatrix;
-uniform vec3 towardsSun, sun, fromAbove, fromBelow;
+uniform vec3 towardsSun, sun, fromAbove, fromBelow, behindEye, fill;
 uniform vec2 hazeRamp;
 uniform float shadowLift, seconds;
 
@@ -47,7 +47,8 @@ void main() {
     // Rising quickly past the edge of the shade keeps round things bright and walls distinct.
     float facing = max(dot(n, towardsSun), 0.0);
     facing *= 1.5 - 0.5 * facing;
-    vec3 light = mix(fromBelow, fromAbove, n.y * 0.5 + 0.5) + sun * facing;
+    vec3 light = mix(fromBelow, fromAbove, n.y * 0.5 + 0.5) + sun * facing +
+                 fill * (max(dot(n, behindEye), 0.0) * (1.0 - 0.6 * facing));
     shade = vec4(color.rgb * (lengthSquared > 0.0 ? light : vec3(1.0)), gl_Position.w * hazeRamp.x + hazeRamp.y);
 
 #ifdef SHADOWED
@@ -119,7 +120,8 @@ void main() {
 SurfaceShaders::SurfaceShaders(bool softShadows) {
     const std::string quality = softShadows ? "#define SOFT_SHADOWS\n" : "";
     for (const char* features : kFeatures) {
-        const gl::Program& program = programs.emplace_back(kVertexShader, kFragmentShader, quality + features);
+        const gl::Program& program =
+            programs.emplace_back(kVertexShader, kFragmentShader, quality + features);
         program.Use();
         program.Set("baseMap", kBaseMapUnit);
         program.Set("shadowMap", kShadowUnit);
@@ -138,6 +140,8 @@ void SurfaceShaders::Use(Shading shading, const View& view, const ShadowMap& sha
     program.Set("sunShare", light.sun / glm::max(light.sun + light.fromAbove, 0.001f));
     program.Set("fromAbove", light.fromAbove);
     program.Set("fromBelow", light.fromBelow);
+    program.Set("behindEye", Flattened(view.eye.rotation * -kForward));
+    program.Set("fill", light.fill);
     program.Set("haze", light.haze);
     program.Set("hazeRamp", Vec2{1, -light.hazeStart} / std::max(light.hazeEnd - light.hazeStart, 1.0f));
     program.Set("seconds", view.seconds);
