@@ -15,7 +15,7 @@ struct Daylight {
     Vec3 sun{0.42f, 0.35f, 0.17f};        ///< Added where the sun falls straight on a surface.
     Vec3 fromAbove{0.65f, 0.71f, 0.86f};  ///< What a surface that faces up gets in the shade.
     Vec3 fromBelow{0.64f, 0.60f, 0.68f};  ///< The same for one that faces down.
-    Vec3 fill{0.17f, 0.15f, 0.11f};       ///< Shines level from behind the camera, so that no face is dull.
+    Vec3 fill{0.25f, 0.23f, 0.16f};       ///< Shines level from behind the camera, so that no face is dull.
     Vec3 haze = Rgb(0xCFEFFF);            ///< The colour of the horizon.
     float hazeStart = 60;                 ///< Metres from the camera.
     float hazeEnd = 420;                  ///< Metres from the camera; nothing farther is seen.

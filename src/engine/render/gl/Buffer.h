@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iterator>
+#include <span>
 
 #include "engine/render/gl/Handle.h"
 
@@ -13,17 +13,19 @@ public:
 
     void Bind() const { glBindBuffer(target, handle.Id()); }
 
-    /// Binds the buffer and replaces its content with a vector, array or span.
+    /// Binds the buffer and replaces its content with a vector, array or span. GL_STREAM_DRAW keeps
+    /// the storage from one upload to the next.
     template <class List>
     void Upload(const List& list, GLenum usage = GL_STATIC_DRAW) {
-        Bind();
-        glBufferData(target, static_cast<GLsizeiptr>(std::size(list) * sizeof(*std::data(list))),
-                     std::data(list), usage);
+        UploadBytes(std::as_bytes(std::span{list}), usage);
     }
 
 private:
+    void UploadBytes(std::span<const std::byte> bytes, GLenum usage);
+
     Handle handle{glGenBuffers, glDeleteBuffers};
     GLenum target;
+    GLsizeiptr capacity = 0;
 };
 
 }  // namespace engine::gl

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kShadowTexels = 1024;
 constexpr int kGpuShadowTexels = 2048;
-constexpr double kWaterPeriod = 100;  ///< Seconds after which the ripples are back where they began.
-constexpr float kParticleRange = 120;  ///< Metres.
+constexpr int kTrianglesPerCall = 6000;  ///< Few enough to stay in the processor's cache.
+constexpr double kWaterPeriod = 100;     ///< Seconds after which the ripples are back where they began.
+constexpr float kParticleRange = 120;    ///< Metres.
 
 View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
     return {.eye = camera.Object().WorldPose(),
@@ -23,7 +24,8 @@ View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(bool hasGpu) : shadows(hasGpu ? kGpuShadowTexels : kShadowTexels), shaders(hasGpu) {}
+ScenePainter::ScenePainter(bool hasGpu)
+    : shadows(hasGpu ? kGpuShadowTexels : kShadowTexels), shaders(hasGpu) {}
 
 Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height) {
     World& world = camera.GetWorld();
@@ -34,15 +36,13 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
 
     shadows.Aim(view);
     drawList.Gather(world, view, shadows);
-    FillStream(world, view);
 
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    shadows.Begin();
-    DrawRun(0, castersEnd);
+    DrawShadows(view);
 
     const Vec3 background = panorama ? view.daylight.haze : Vec3{camera.background};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -50,7 +50,8 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     shadows.Bind(SurfaceShaders::kShadowUnit);
-    DrawBatches(view, false);
+    StreamItems(drawList.solid, view);
+    DrawStream();
 
     glDepthMask(GL_FALSE);
     if (panorama) {
@@ -61,29 +62,28 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    DrawBatches(view, true);
+    StreamItems(drawList.blended, view);
+    StreamParticles(world, view);
+    DrawStream();
     return stats;
 }
 
-void ScenePainter::FillStream(World& world, const View& view) {
-    stream.Clear();
-    batches.clear();
+void ScenePainter::DrawShadows(const View& view) {
+    shadows.Begin();
     for (const DrawItem& item : drawList.casters) {
         stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
     }
-    castersEnd = stream.Size();
-
-    for (const auto* items : {&drawList.solid, &drawList.blended}) {
-        for (const DrawItem& item : *items) {
-            stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
-            CloseBatch(item.shading, item.material->baseMap);
-        }
-    }
-    BatchParticles(world, view);
-    stream.Upload();
+    DrawStream();
 }
 
-void ScenePainter::BatchParticles(World& world, const View& view) {
+void ScenePainter::StreamItems(const std::vector<DrawItem>& items, const View& view) {
+    for (const DrawItem& item : items) {
+        Continue({item.shading, item.material->baseMap}, view);
+        stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
+    }
+}
+
+void ScenePainter::StreamParticles(World& world, const View& view) {
     effects.clear();
     world.Use<Roster<ParticleEffect>>().ForEach([&](const ParticleEffect& effect) {
         if (effect.Particles().empty()) return;
@@ -92,34 +92,27 @@ void ScenePainter::BatchParticles(World& world, const View& view) {
         effects.insert(std::ranges::find(effects, effect.Image(), &ParticleEffect::Image), &effect);
     });
     for (const ParticleEffect* effect : effects) {
+        Continue({Shading::Blended, effect->Image()}, view);
         stream.AddParticles(*effect, view.eye.rotation);
-        CloseBatch(Shading::Blended, effect->Image());
     }
 }
 
-void ScenePainter::CloseBatch(Shading shading, const Bitmap* baseMap) {
-    Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (last && last->shading == shading && last->baseMap == baseMap) {
-        last->end = stream.Size();
-    } else {
-        batches.push_back({shading, baseMap, last ? last->end : castersEnd, stream.Size()});
-    }
+void ScenePainter::Continue(Look next, const View& view) {
+    if (look == next && stream.Triangles() < kTrianglesPerCall) return;
+    DrawStream();
+    look = next;
+    shaders.Use(next.shading, view, shadows);
+    BindTexture(next.baseMap ? *next.baseMap : white, true);
 }
 
-void ScenePainter::DrawBatches(const View& view, bool blended) {
-    for (const Batch& batch : batches) {
-        if ((batch.shading == Shading::Blended) != blended) continue;
-        shaders.Use(batch.shading, view, shadows);
-        BindTexture(batch.baseMap ? *batch.baseMap : white, true);
-        DrawRun(batch.first, batch.end);
-    }
-}
-
-void ScenePainter::DrawRun(std::size_t first, std::size_t end) {
-    if (first == end) return;
-    stream.Draw(first, end);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>((end - first) / 3);
+void ScenePainter::DrawStream() {
+    const int triangles = stream.Triangles();
+    stream.Draw();
+    look.reset();
+    stats.drawCalls += triangles > 0;
+    stats.triangles += triangles;
+    // The rasteriser's threads fill these in while the next are being made ready.
+    if (triangles >= kTrianglesPerCall / 2) glFlush();
 }
 
 void ScenePainter::BindTexture(const Bitmap& bitmap, bool mipmaps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,20 +24,20 @@ public:
     Renderer::Stats Paint(const Camera& camera, int width, int height);
 
 private:
-    /// A run of the stream that one call draws.
-    struct Batch {
+    /// What the triangles of one call have in common.
+    struct Look {
         Shading shading;
         const Bitmap* baseMap;
-        std::size_t first;
-        std::size_t end;
+
+        bool operator==(const Look&) const = default;
     };
 
-    void FillStream(World& world, const View& view);
-    void BatchParticles(World& world, const View& view);
-    /// Makes what was streamed since the last batch part of it, or a new one if it looks different.
-    void CloseBatch(Shading shading, const Bitmap* baseMap);
-    void DrawBatches(const View& view, bool blended);
-    void DrawRun(std::size_t first, std::size_t end);
+    void DrawShadows(const View& view);
+    void StreamItems(const std::vector<DrawItem>& items, const View& view);
+    void StreamParticles(World& world, const View& view);
+    /// Readies the stream for triangles of a look, drawing what it holds if need be.
+    void Continue(Look next, const View& view);
+    void DrawStream();
     void BindTexture(const Bitmap& bitmap, bool mipmaps);
 
     ShadowMap shadows;
@@ -44,8 +45,7 @@ private:
     SkyDome skyDome;
     DrawList drawList;
     TriangleStream stream;
-    std::size_t castersEnd = 0;
-    std::vector<Batch> batches;
+    std::optional<Look> look;  ///< The one that GL is set up for.
     std::vector<const ParticleEffect*> effects;
     std::unordered_map<const Bitmap*, gl::Texture> textures;
     const Bitmap white = Bitmap::Filled(1, 1, kWhite);

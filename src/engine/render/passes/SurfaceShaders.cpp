@@ -48,7 +48,7 @@ void main() {
     float facing = max(dot(n, towardsSun), 0.0);
     facing *= 1.5 - 0.5 * facing;
     vec3 light = mix(fromBelow, fromAbove, n.y * 0.5 + 0.5) + sun * facing +
-                 fill * (max(dot(n, behindEye), 0.0) * (1.0 - 0.6 * facing));
+                 fill * (max(dot(n, behindEye), 0.0) * (1.0 - 0.8 * facing));
     shade = vec4(color.rgb * (lengthSquared > 0.0 ? light : vec3(1.0)), gl_Position.w * hazeRamp.x + hazeRamp.y);
 
 #ifdef SHADOWED
@@ -134,7 +134,7 @@ void SurfaceShaders::Use(Shading shading, const View& view, const ShadowMap& sha
     program.Use();
     program.Set("viewProjection", view.viewProjection);
     program.Set("shadowMatrix", shadows.ViewProjection());
-    program.Set("shadowLift", shadows.TexelSize());
+    program.Set("shadowLift", 0.4f * shadows.TexelSize());
     program.Set("towardsSun", Normalized(light.towardsSun));
     program.Set("sun", light.sun);
     program.Set("sunShare", light.sun / glm::max(light.sun + light.fromAbove, 0.001f));

@@ -107,7 +107,8 @@ void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * effect.sizeOverLife.Evaluate(life);
         const Quat facing = eyeRotation * AroundAxis(kForward, particle.angle);
-        const Color fade = Lerp(kWhite, effect.endTint, life) * Color{kOne, effect.alphaOverLife.Evaluate(life)};
+        const Color fade =
+            Lerp(kWhite, effect.endTint, life) * Color{kOne, effect.alphaOverLife.Evaluate(life)};
         const glm::u8vec4 color = Tinted(glm::u8vec4{255}, particle.color * fade);
 
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices[indexCount++] = vertexCount + corner;
@@ -145,15 +146,12 @@ void TriangleStream::KeepFacing(const DrawItem& item, const Mat4& placement, Vec
     vertexCount += item.geometry->vertices.size();
 }
 
-void TriangleStream::Upload() {
+void TriangleStream::Draw() {
     array.SetVertices(std::span{vertices}.first(vertexCount), GL_STREAM_DRAW);
     array.SetIndices(std::span{indices}.first(indexCount), GL_STREAM_DRAW);
-}
-
-void TriangleStream::Draw(std::size_t first, std::size_t end) const {
-    array.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+    if (indexCount > 0)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    vertexCount = indexCount = 0;
 }
 
 }  // namespace engine

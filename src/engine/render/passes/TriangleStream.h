@@ -10,15 +10,13 @@ namespace engine {
 
 class ParticleEffect;
 
-/// The triangles of one frame, placed in the world, skinned and rid of their backs on the CPU.
+/// Triangles on their way to GL, placed in the world, skinned and rid of their backs on the CPU.
 ///
 /// Any number of meshes thus share a draw call, and a software rasteriser, which pays for each
 /// triangle that it is given, is given half as many. An unlit vertex has a normal of zero.
 class TriangleStream {
 public:
     TriangleStream();
-
-    void Clear() { vertexCount = indexCount = 0; }
 
     /// Adds the triangles whose front is seen from `eye`.
     void AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye);
@@ -28,12 +26,10 @@ public:
     /// Adds a square for each particle, turned to the eye.
     void AddParticles(const ParticleEffect& effect, Quat eyeRotation);
 
-    /// The number of indices so far.
-    std::size_t Size() const { return indexCount; }
+    int Triangles() const { return static_cast<int>(indexCount / 3); }
 
-    void Upload();
-    /// Draws the indices from `first` up to `end`, as uploaded.
-    void Draw(std::size_t first, std::size_t end) const;
+    /// Draws what was added, in one call, and starts afresh.
+    void Draw();
 
 private:
     void MakeRoom(std::size_t moreVertices, std::size_t moreIndices);
