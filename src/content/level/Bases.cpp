@@ -1,0 +1,145 @@
+#include "content/level/Bases.h"
+
+#include "content/Props.h"
+#include "content/templates/Effects.h"
+#include "content/templates/GizmitTable.h"
+#include "content/ui/Widgets.h"
+#include "engine/navigation/NavGate.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/bases/BaseController.h"
+#include "game/bases/BaseLockController.h"
+#include "game/bases/BaseSlot.h"
+#include "game/bases/EnemyBaseLockController.h"
+#include "game/bases/GizmitSlotRefillManager.h"
+#include "game/gizmits/GizmitSpawner.h"
+#include "game/level/GameManager.h"
+#include "game/level/Layers.h"
+#include "game/level/TextMirror.h"
+
+namespace content {
+namespace {
+
+using game::BaseController;
+using game::GizmitRarity;
+
+struct Rival {
+    const char* title;
+    Color color;
+    float rareFactor;  ///< On the weights of the gizmit table.
+    float epicFactor;
+};
+
+/// The farther from home, the better the loot, and so the more often the gate is shut.
+constexpr Rival kRivals[] = {
+    {"Grabby's Den", Rgb(0xFF7A3D), 1, 0},
+    {"Snatch Shack", Rgb(0xFF5FA8), 1, 0},
+    {"Fort Filch", Rgb(0xF2484E), 4, 0},
+    {"Baron Swipe's", Rgb(0x8E6BFF), 4, 6},
+};
+
+game::BaseSlot& AddSlot(SceneObject& marker) {
+    SceneObject& pad = AddScenery(marker, "slot_pad", marker.WorldPose());
+    marker.Add<SphereCollider>(1.6f, kUp * 0.5f).SetTrigger();
+    auto& slot = marker.Add<game::BaseSlot>();
+    slot.gizmitContainer = Marker(pad, "Gizmit");
+    return slot;
+}
+
+BaseController& AddBase(SceneObject& building, BaseController::OwnerType owner, Vec2 signSize) {
+    auto& base = building.Add<BaseController>();
+    base.baseOwner = owner;
+    base.entryPoint = Marker(building, "Entry");
+    base.baseNameText = AddSignText(Marker(building, "Sign"), "Home", signSize);
+    building.Add<game::TextMirror>(*base.baseNameText,
+                                   AddSignText(Marker(building, "SignBack"), "", signSize));
+    return base;
+}
+
+/// A pad that shows the lock's state, and an open gate with no collider.
+template <class Lock>
+Lock& AddLock(SceneObject& building) {
+    SceneObject& pad = AddScenery(building, "lock_pad", Marker(building, "LockPad").WorldPose());
+    auto& lock = pad.Add<Lock>();
+    lock.lockRenderer = Marker(pad, "Pad").Get<MeshRenderer>();
+    lock.unlockedColor = kGreen;
+    lock.lockedColor = kRed;
+    lock.gateObject = AddModel(Marker(building, "Gate"), "scenery/gate");
+    lock.gateObject->SetActive(false);
+    return lock;
+}
+
+void AddCashDisplay(game::BaseSlot& slot) {
+    constexpr Vec2 kSize{3.4f, 0.9f};
+    SceneObject& board = AddBillboard(Marker(slot.Object(), "Label"), "Cash", kZero, kSize, 34);
+    slot.cashText = AddLabel(board, "", 0.7f, {{}, kSize}, kGold);
+    slot.cashText->outline = Text::kWidestOutline;
+    slot.onCollected.Add(AddSparkle(slot.Object().AddChild("Sparkle", kUp), kGold), &ParticleEffect::Play);
+}
+
+void AddHomeLock(SceneObject& building) {
+    constexpr Vec2 kLabelSize{7, 1};
+    auto& lock = AddLock<game::BaseLockController>(building);
+    lock.Object().Add<SphereCollider>(1.7f, kUp * 0.5f).SetTrigger();
+    SceneObject& board = AddBillboard(Marker(lock.Object(), "Label"), "Status", kZero, kLabelSize, 34);
+    lock.label = AddLabel(board, "", 0.55f, {{}, kLabelSize});
+
+    // It closes the way for those who navigate, and is thin air to the player.
+    lock.gateObject->Add<NavGate>().size = Marker(*lock.gateObject, "Solid_Gate_00").LocalScale() * 2.0f;
+}
+
+void AddRivalLock(SceneObject& building) {
+    SceneObject& gate = *AddLock<game::EnemyBaseLockController>(building).gateObject;
+    AddSolids(gate);
+    Marker(gate, "Solid_Gate_00").layer = game::layers::kBarrier;
+}
+
+void AddRefill(SceneObject& building, const Rival& rival) {
+    auto& refill = building.Add<game::GizmitSlotRefillManager>();
+    refill.stickToSpawnPoint = false;
+    refill.gizmitTypes = GizmitTable::Of(building.GetWorld()).All();
+    for (game::GizmitType& type : refill.gizmitTypes) {
+        if (type.rarity == GizmitRarity::Rare) type.weight *= rival.rareFactor;
+        if (type.rarity == GizmitRarity::Epic) type.weight *= rival.epicFactor;
+    }
+}
+
+void AddRivalBase(Level& level, const SceneObject& site, const Rival& rival) {
+    SceneObject& building = AddScenery(level.root, "rival_base", site.WorldPose());
+    building.name = rival.title;
+    Marker(building, "Tint").Get<MeshRenderer>()->tint = rival.color;
+
+    BaseController& base = AddBase(building, BaseController::OwnerType::Enemy, {7, 1.6f});
+    base.enemyName = rival.title;
+    for (SceneObject* marker : Markers(building, "Slot")) {
+        // Undoes the refill's shrinking, or a stolen gizmit would stay small at home until the next run.
+        AddSlot(*marker).gizmitContainer->SetLocalScale(1 / game::GizmitSlotRefillManager::kRefillScale);
+    }
+    AddRivalLock(building);
+    AddRefill(building, rival);
+    level.manager.enemyBases->emplace_back(base);
+}
+
+}  // namespace
+
+void AddHome(Level& level) {
+    SceneObject& building = AddScenery(level.root, "home", Marker(level.land, "Home").WorldPose());
+    level.home = &AddBase(building, BaseController::OwnerType::Player, {8, 1.8f});
+    for (SceneObject* marker : Markers(building, "Slot")) AddCashDisplay(AddSlot(*marker));
+    AddHomeLock(building);
+    level.manager.playerBases->emplace_back(level.home);
+
+    SceneObject& typeRegister = level.root.AddChild("GizmitRegister");
+    typeRegister.Add<game::GizmitSpawner>().gizmitTypes = GizmitTable::Of(level.root.GetWorld()).All();
+    typeRegister.SetActive(false);
+}
+
+void AddRivalBases(Level& level) {
+    const std::vector<SceneObject*> sites = Markers(level.land, "RivalBase");
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        AddRivalBase(level, *sites[i], kRivals[i % std::size(kRivals)]);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "content/scenes/DayLevel.h"
+
+#include "content/level/Bases.h"
+#include "content/level/CommonPieces.h"
+#include "content/level/Lanes.h"
+#include "content/level/Portals.h"
+
+namespace content {
+
+void BuildDayLevel(SceneObject& root) {
+    Level level = BeginLevel(root, "day_world");
+    AddCommonPieces(level);
+    AddRivalBases(level);
+    AddLanes(level);
+    AddPortalPair(level, {"PortalTown", "To the Rare stretch"}, {"PortalRun", "To town"});
+}
+
+}  // namespace content
