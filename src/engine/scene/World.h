@@ -113,6 +113,7 @@ public:
     void SetInBackground(bool inBackground);  ///< Takes the focus and pauses.
     void SetCovered(bool covered);            ///< The same, while something such as an ad fills the screen.
     bool HasFocus() const { return app.windowFocused && !IsPaused(); }
+    bool IsInBackground() const { return app.inBackground; }
     bool IsPaused() const { return app.inBackground || app.covered; }
 
     /// Asks whoever runs the frames to stop and call Quit.

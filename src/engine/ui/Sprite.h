@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Names a picture: `Sprite{"icons/coin"}` is the asset "images/icons/coin.png". Cheap to copy.
+/// Names a picture: `Sprite{"icons/coin"}` is the asset "images/icons/coin.png"; any other kind of file
+/// is named with its extension. Cheap to copy.
 class Sprite {
 public:
     Sprite() = default;  ///< None, as is an empty name.

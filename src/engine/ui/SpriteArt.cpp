@@ -9,7 +9,8 @@
 namespace engine {
 
 SpriteArt SpriteArt::Load(Assets& assets, const std::string& name) {
-    const std::filesystem::path file = "images/" + name + ".png";
+    std::filesystem::path file = "images/" + name;
+    if (!file.has_extension()) file += ".png";
     const Bitmap& bitmap = assets.Get<Bitmap>(file);
     const std::string table = file.parent_path() / "borders.json";
     if (!assets.Exists(table)) return {&bitmap, {}};

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
 #include "game/ads/AdEnums.h"
 #include "game/ads/SecondNetId.h"
@@ -34,9 +34,8 @@ public:
     /// Runs once for each reward earned, unless its owner is gone: `{*this, &Shop::OnRewarded}`.
     using RewardUserDelegate = engine::Callback<>;
 
-    static constexpr double APPOPEN_TIMEOUT = 4 * 60 * 60;  ///< Seconds.
+    static constexpr double APPOPEN_TIMEOUT = 4 * engine::DateTime::kHour;  ///< Seconds.
     static constexpr double APPOPEN_TIMEOUT2 = APPOPEN_TIMEOUT;
-    static constexpr double kNever = -std::numeric_limits<double>::infinity();
 
     // One set for the run. It starts afresh when `instance` goes.
     static inline engine::Ref<Ads_Manager> instance;
@@ -45,8 +44,8 @@ public:
     static inline RewardUserDelegate NotifyReward;   ///< Of the last ad that was shown with one.
     static inline bool firstOpen = true;             ///< No app-open ad has loaded yet.
     static inline bool firstOpen2 = true;
-    static inline double TimeForAppOpenAds = kNever;  ///< UTC seconds of the last return that counted.
-    static inline bool interReward = false;           ///< Closing the interstitial gives the reward.
+    static inline engine::DateTime TimeForAppOpenAds;  ///< The last return that counted.
+    static inline bool interReward = false;            ///< Closing the interstitial gives the reward.
     static inline AdLoadingStatus smallBannerStatus = AdLoadingStatus::NotLoaded;
     static inline AdLoadingStatus iAdStatus = AdLoadingStatus::NotLoaded;
     static inline bool isSmallBannerLoaded = false;
@@ -148,7 +147,7 @@ private:
     void OnSecondNetInitialized(const std::vector<services::AdapterStatus>& adapters);
 
     bool isDealayCompleteForAppOpenAds();
-    static void setTime1ForAds(double now) { TimeForAppOpenAds = now; }
+    static void setTime1ForAds(engine::DateTime now) { TimeForAppOpenAds = now; }
     void ShowAppOpenOfChosenNetwork();
 
     BannerSlots banners{*this};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/DateTime.h"
 #include "game/ads/RemoteValues.h"
 
 namespace services {
@@ -27,6 +28,7 @@ protected:
     services::MediationNetwork& Mediation() const;
     services::SecondNetwork& SecondNet() const;
     const RemoteValues& Switches() const;
+    engine::DateTime Now() const;
     bool IsOnline() const;
     /// The second network is up, and the device has the memory for it.
     bool CanUseSecondNet() const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/DateTime.h"
 #include "game/ads/slots/AdSlot.h"
 
 namespace game {
@@ -30,14 +31,13 @@ public:
 
 private:
     bool IsAllowed() const;
-    double LocalNow() const;
     void OnLoadDone(services::AdLoadResult& result);
     void Listen();
     void Log(std::string_view news) const;
 
     Identity identity;
     std::unique_ptr<services::FullScreenAd> appOpenAd;
-    double appOpenExpireTime = 0;  ///< Local time, in seconds.
+    engine::DateTime appOpenExpireTime;
 };
 
 }  // namespace game

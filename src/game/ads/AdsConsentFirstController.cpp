@@ -1,0 +1,63 @@
+#include "game/ads/AdsConsentFirstController.h"
+
+#include "engine/platform/Device.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/Consent.h"
+#include "game/level/SceneNames.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kAppOpenCall = "ShowAppOpenAd";
+constexpr float kAppOpenSeconds = 4;
+
+}  // namespace
+
+void AdsConsentFirstController::OnStart() {
+    if (applicationVersion) {
+        applicationVersion->SetText("Version " + GetWorld().Service<engine::Device>().AppVersion());
+    }
+    GetWorld().SetTimeScale(1);
+    UserSplashScreen();
+}
+
+void AdsConsentFirstController::UserSplashScreen() {
+    if (engine::Image* bar = loadingFillImage.Get()) {
+        bar->fillAmount = 0;
+        engine::Tween tween{*bar, fillDuration, [bar](float amount) { bar->fillAmount = amount; }};
+        fill.Kill();
+        fill = GetWorld().Use<engine::Tweens>().Play(*this, tween.WithEase(engine::Ease::Linear));
+    }
+    CallAfter(kAppOpenCall, kAppOpenSeconds, [this] { ShowAppOpenAd(); });
+    CallAfter("MainMenu", kSplashSeconds, [this] { MainMenu(); });
+}
+
+void AdsConsentFirstController::ShowAppOpenAd() {
+    CancelCalls(kAppOpenCall);
+}
+
+void AdsConsentFirstController::MainMenu() {
+    GetWorld().LoadScene(scenes::kStart);
+}
+
+void AdsConsentFirstController::Okbutton() {
+    On_consentokMainbutton();
+    UserSplashScreen();
+}
+
+void AdsConsentFirstController::On_consentokMainbutton() {
+    StoreAdConsent(GetWorld(), true);
+}
+
+void AdsConsentFirstController::On_withdraw() {
+    StoreAdConsent(GetWorld(), false);
+}
+
+void AdsConsentFirstController::PrivacyOpen() {
+    GetWorld().Service<engine::Device>().OpenUrl(PrivacyLink);
+}
+
+}  // namespace game
