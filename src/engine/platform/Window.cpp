@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/PlatformError.h"
+#include "engine/render/gl/Driver.h"
 
 namespace engine {
 
 namespace {
 
+constexpr int kEdgeSamples = 4;
 constexpr int kUsualRefreshRate = 60;
 
 /// Left to choose, SDL settles for a driver that shows nothing, and the game would run unseen.
@@ -28,6 +32,14 @@ bool StartVideo(bool offscreen) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// A software rasteriser takes and frees megabytes for every frame. Handing them back to the system
+/// each time can double the time that the frame takes.
+void KeepFreedMemory() {
+    constexpr int kBytes = 24 << 20;
+    mallopt(M_MMAP_THRESHOLD, kBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kBytes);
+}
+
 }  // namespace
 
 Window::Window(const Settings& settings) {
@@ -41,11 +53,15 @@ Window::Window(const Settings& settings) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.size.width, settings.size.height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) context = SDL_GL_CreateContext(window);
+    Open(settings, 0);
+    // Smooth edges cost a GPU next to nothing, but only a context can tell whether there is one.
+    if (context && !settings.offscreen && gl::HasGpu()) {
+        Open(settings, kEdgeSamples);
+        if (!context) Open(settings, 0);
+    }
     if (!context) Fail("The graphics driver does not offer OpenGL ES 3");
+    if (!gl::HasGpu()) KeepFreedMemory();
+    SDL_ShowWindow(window);
 
     if (settings.offscreen) return;
     SDL_SetWindowMinimumSize(window, kSmallestSize.width, kSmallestSize.height);
@@ -62,9 +78,24 @@ void Window::Fail(const char* problem) {
     throw PlatformError(line);
 }
 
+void Window::Open(const Settings& settings, int samples) {
+    DestroySurface();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+        settings.size.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (window) context = SDL_GL_CreateContext(window);
+}
+
+void Window::DestroySurface() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+}
+
 void Window::Close() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
+    DestroySurface();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }

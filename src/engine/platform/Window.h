@@ -45,6 +45,9 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* problem);
+    /// Replaces window and context with hidden ones. Leaves no context when that fails.
+    void Open(const Settings& settings, int samples);
+    void DestroySurface();
     void Close();
 
     SDL_Window* window = nullptr;

@@ -1,4 +1,3 @@
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/QuadBatch.h"
@@ -6,21 +5,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/Text.h"
+#include "support/HiddenWindow.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
-/// A base class, so that the context outlives the world.
-struct HiddenWindow {
-    Window window{{.title = "Test", .size = {kWidth, kHeight}, .offscreen = true}};
-};
-
-class UiPainterTest : private HiddenWindow, public CanvasTest {
+class UiPainterTest : protected test::HiddenWindow, public CanvasTest {
 protected:
     UiPainterTest() { renderer.SetViewport(kWidth, kHeight); }
 

@@ -1,0 +1,160 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sky.h"
+#include "support/HiddenWindow.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using test::Near;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Vec3 kAhead{0, 0, 10};
+
+/// A camera on the origin that looks along +z into blackness.
+class RendererTest : protected test::HiddenWindow, public test::WorldTest {
+protected:
+    RendererTest() {
+        renderer.SetViewport(kWidth, kHeight);
+        camera.background = kBlack;
+    }
+
+    MeshRenderer& Card(Vec3 position, const Material& material) {
+        return NewObject("Card", position).Add<MeshRenderer>(Mesh::Quad({2, 2}, material));
+    }
+
+    SceneObject& Gizmit(Vec3 position) {
+        SceneObject& object = NewObject("Gizmit", position);
+        test::GameAssets().Get<Model>("models/gizmits/zestling.glb").Instantiate(object);
+        return object;
+    }
+
+    /// Draws a frame and reads it where a point of the world shows.
+    Vec3 SeenAt(Vec3 point) {
+        Step();
+        const Vec4 clip = camera.ViewProjection(float{kWidth} / kHeight) * Vec4{point, 1};
+        return renderer.ReadFrame().At(static_cast<int>((1 + clip.x / clip.w) * kWidth / 2),
+                                       static_cast<int>((1 - clip.y / clip.w) * kHeight / 2));
+    }
+
+    Renderer::Stats Cost() {
+        Step();
+        return renderer.LastFrame();
+    }
+
+    const Bitmap redThenGreen{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+    Renderer& renderer = world.AddSystem<Renderer>(world);
+    Camera& camera = NewObject("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, RightIsRightUpIsUpAndOnlyFrontsShow) {
+    MeshRenderer& card = Card({5, 3, 10}, {.lit = false});
+    card.tint = kRed;
+    Step();
+    EXPECT_EQ(renderer.ReadFrame().At(kWidth * 3 / 4, kHeight / 4), kRed);
+
+    card.Object().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(SeenAt({5, 3, 10}), Vec3(kRed)) << "a mirrored object keeps its front";
+    card.Object().SetRotation(FromEuler({0, 180, 0}));
+    EXPECT_EQ(SeenAt({5, 3, 10}), kZero);
+}
+
+TEST_F(RendererTest, TheEnabledCameraOfHighestPriorityDraws) {
+    Camera& other = NewObject().Add<Camera>();
+    other.background = kBlue;
+    camera.background = kRed;
+    camera.priority = 1;
+    EXPECT_EQ(SeenAt(kAhead), Vec3(kRed));
+    camera.SetEnabled(false);
+    EXPECT_EQ(SeenAt(kAhead), Vec3(kBlue));
+    other.SetEnabled(false);
+    EXPECT_EQ(SeenAt(kAhead), kZero);
+}
+
+TEST_F(RendererTest, GlassBlendsFromBackToFrontAndHidesBehindSolids) {
+    Card({0, 0, 6}, {.surface = Surface::Blended, .lit = false, .color = {0, 1, 0, 0.5f}});
+    Card({0, 0, 8}, {.surface = Surface::Blended, .lit = false, .color = {1, 0, 0, 0.5f}});
+    Card({0, 0, 12}, {.surface = Surface::Blended, .lit = false});
+    Card(kAhead, {.lit = false, .color = kBlue});
+    EXPECT_TRUE(Near(SeenAt(kAhead), {0.25f, 0.5f, 0.25f}, 0.02f));
+}
+
+TEST_F(RendererTest, BaseMapOffsetBelongsToOneRenderer) {
+    MeshRenderer& shifted = Card(kAhead, {.lit = false, .baseMap = &redThenGreen});
+    NewObject("Twin", {0, 3, 10}).Add<MeshRenderer>(shifted.mesh);
+    shifted.SetBaseMapTransform(0, {1, 1, 1000.5f, 0});
+    shifted.SetBaseMapTransform(7, {});
+    EXPECT_TRUE(Near(SeenAt({-0.5f, 0, 10}), kGreen, 0.1f));
+    EXPECT_TRUE(Near(SeenAt({-0.5f, 3, 10}), kRed, 0.1f));
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
+    NewObject().Add<Sky>().daylight.towardsSun = {1, 1, 0};
+    NewObject("Floor", {0, -3, 10}).Add<MeshRenderer>(Mesh::Disc(30, {.color = Rgb(0x808080)}));
+    MeshRenderer& roof = Card({12, 9, 10}, {});
+    roof.Object().SetRotation(FromEuler({-90, 0, 0}));
+
+    const Vec3 sunny = SeenAt({4, -3, 10});
+    EXPECT_LT(SeenAt({0, -3, 10}).r, 0.75f * sunny.r);
+    roof.castsShadow = false;
+    EXPECT_TRUE(Near(SeenAt({0, -3, 10}), sunny, 0.01f));
+}
+
+TEST_F(RendererTest, DistanceFadesIntoHazeUnderASkyThatTurns) {
+    Sky& sky = NewObject().Add<Sky>();
+    sky.daylight.hazeStart = 5;
+    sky.daylight.hazeEnd = 15;
+    Card(kAhead, {.color = kBlack});
+    EXPECT_TRUE(Near(SeenAt(kAhead), sky.daylight.haze / 2.0f, 0.02f));
+    EXPECT_TRUE(Near(SeenAt({0, -4, 10}), sky.daylight.haze, 0.02f));
+
+    const Bitmap before = renderer.ReadFrame();
+    sky.rotation = 40;
+    Step();
+    EXPECT_FALSE(renderer.ReadFrame().pixels == before.pixels);
+}
+
+TEST_F(RendererTest, SkinFollowsItsBonesAndSurvivesTheirLoss) {
+    SceneObject& gizmit = Gizmit({100, 0, 10});
+    const Ref<SceneObject> root = gizmit.GetInChildren<SkinnedMeshRenderer>()->rootBone;
+    root->SetPosition({0, -0.7f, 10});
+    EXPECT_GT(SeenAt(kAhead).r, 0.3f);
+    root->Destroy();
+    Step();
+    EXPECT_EQ(SeenAt(kAhead), kZero);
+}
+
+TEST_F(RendererTest, ParticlesFaceTheCamera) {
+    camera.Object().SetRotation(FromEuler({0, 90, 0}));
+    ParticleEffect& effect = NewObject("Effect", {10, 0, 0}).Add<ParticleEffect>();
+    effect.burst = 5;
+    effect.size = {2, 2};
+    effect.colors = {kGreen};
+    EXPECT_TRUE(Near(SeenAt({10, 0, 0}), kGreen, 0.2f));
+}
+
+TEST_F(RendererTest, WhatIsFarCostsLessAndWhatIsUnseenNothing) {
+    SceneObject& gizmit = Gizmit({0, 0, 5});
+    const int near = Cost().triangles;
+    gizmit.SetPosition({0, 0, 70});
+    EXPECT_LT(Cost().triangles, near / 4);
+    EXPECT_GT(SeenAt({0, 0.7f, 70}).r, 0.3f);
+    gizmit.SetPosition({0, 0, -70});
+    EXPECT_EQ(Cost().drawCalls, 0);
+}
+
+TEST_F(RendererTest, MeshesShareCallsWhateverTheirTintOrSkin) {
+    for (int i = 0; i < 100; ++i) Card({i % 10 - 5, i / 10 - 5, 12}, {}).tint = Rgb(i);
+    for (int i = 0; i < 3; ++i) Gizmit({i, 0, 10});
+    EXPECT_EQ(Cost().drawCalls, 2) << "one for shadows and one for the picture";
+}
+
+}  // namespace
+}  // namespace engine
