@@ -1,14 +1,18 @@
 #include "content/Boot.h"
 
+#include "content/scenes/DayLevel.h"
+#include "content/scenes/StartScene.h"
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
+#include "game/level/SceneNames.h"
 
 namespace content {
 
-void Boot(engine::World& world, const std::string& dataFolder) {
-    engine::log::Info("Data folder: {}", dataFolder);
-    world.RegisterScene("Start", [](engine::SceneObject&) {});
-    world.LoadScene("Start");
+void Boot(World& world, const std::string& dataFolder) {
+    using namespace game::scenes;
+    log::Info("Data folder: {}", dataFolder);
+    world.RegisterScene(kStart, [dataFolder](SceneObject& root) { BuildStartScene(root, dataFolder); });
+    world.RegisterScene(kDayLevel, BuildDayLevel);
+    world.LoadScene(kStart);
 }
 
 }  // namespace content

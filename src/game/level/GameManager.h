@@ -60,6 +60,8 @@ public:
 
     void FindBases();
     void EnablePlayer();
+    /// Enables the player and also shows the touch controls and the home button.
+    void HandOverToPlayer();
     /// An index that names no weapon shows the first.
     void setweaponimage(int index);
     void DebugBaseSlots() const;
@@ -168,7 +170,7 @@ private:
     void OnStart() override;
     void OnAppQuit() override { OnGameStateChanged(); }
 
-    engine::Routine ShowFor(TextRef label, std::string text, float seconds);
+    static engine::Routine ShowFor(TextRef label, std::string text, float seconds);
 
     void SetPaused(bool paused);
     void LeaveFor(const std::string& scene);

@@ -1,0 +1,67 @@
+#include "content/ui/SettingsPanel.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
+#include "game/sound/SettingsAudioUI.h"
+
+namespace content {
+namespace {
+
+using game::SettingsAudioUI;
+
+SceneObject& AddSwitchFace(SceneObject& row, bool on) {
+    SceneObject& track =
+        AddImage(row, on ? "ui/toggle_track_on" : "ui/toggle_track", {{-82, 0}, {120, 60}, anchor::kRight})
+            .Object();
+    AddImage(track, "ui/toggle_knob", {{on ? 30 : -30, 0}, {66, 66}});
+    return track;
+}
+
+/// A row with an icon, a caption and a switch, all of which takes the tap.
+Toggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std::string_view icon, float y) {
+    SceneObject& row = AddBox(panel, caption + "Toggle", {{0, y}, {500, 92}});
+    row.Add<Image>(Sprite{"ui/well"});
+    AddIcon(row, icon, {{54, 0}, {60, 60}, anchor::kLeft});
+    AddParagraph(row, caption, 38, {{220, 0}, {240, 60}, anchor::kLeft}).alignment = anchor::kLeft;
+
+    auto& toggle = row.Add<Toggle>();
+    toggle.shownWhenOn = AddSwitchFace(row, true);
+    toggle.shownWhenOff = AddSwitchFace(row, false);
+    return toggle;
+}
+
+void KeepTweens(const Dialog& dialog) {
+    constexpr float kSmall = 0.7f;
+    SceneObject& root = dialog.root;
+    auto& group = root.Add<CanvasGroup>();
+
+    Tween open = Tween::Sequence();
+    open.Append(ScaleFromTo(dialog.panel, kSmall, 1, 0.25f).WithEase(Ease::OutBack))
+        .Join({group, 0.12f, [&group](float t) { group.alpha = t; }});
+
+    Tween close = Tween::Sequence();
+    close.Append(ScaleFromTo(dialog.panel, 1, kSmall, 0.15f))
+        .Join({group, 0.15f, [&group](float t) { group.alpha = 1 - t; }})
+        .OnComplete([&root] { root.SetActive(false); });
+
+    auto& tweens = root.GetWorld().Use<Tweens>();
+    tweens.Keep(root, SettingsAudioUI::kOpenTweens, open.InUnscaledTime());
+    tweens.Keep(root, SettingsAudioUI::kCloseTweens, close.InUnscaledTime());
+}
+
+}  // namespace
+
+SceneObject& AddSettingsPanel(SceneObject& canvas) {
+    const Dialog dialog = AddDialog(canvas, "SettingsPanel", "Settings", {580, 420});
+    auto& settings = dialog.root.Add<SettingsAudioUI>();
+    settings.musicToggle = AddSwitchRow(dialog.panel, "Music", "icons/music", 98);
+    settings.sfxToggle = AddSwitchRow(dialog.panel, "Sound", "icons/sound", -8);
+    settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -114);
+    AddCloseButton(dialog, "CloseSettings").onClick.Add(settings, &SettingsAudioUI::CloseSettings);
+    KeepTweens(dialog);
+    return dialog.root;
+}
+
+}  // namespace content

@@ -1,0 +1,227 @@
+#include "play/PlayTest.h"
+
+#include "content/Boot.h"
+#include "engine/core/NumberText.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchStick.h"
+#include "engine/ui/Ui.h"
+#include "game/level/Tags.h"
+#include "game/save/SaveFormat.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstFrames = 2;
+
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / Time::kFixedStep));
+}
+
+/// A weightless agent that rides on the player and knows the way.
+NavAgent& AddGuide(SceneObject& player) {
+    auto& guide = player.AddChild("Guide").Add<NavAgent>();
+    guide.radius = 0;
+    guide.updatePosition = false;
+    guide.updateRotation = false;
+    guide.autoBraking = false;
+    guide.passesGates = true;
+    player.GetWorld().WakeNewObjects();
+    return guide;
+}
+
+/// The tilt of the stick that moves the player along `heading`, as the camera sees it.
+Vec2 TiltFor(Vec3 heading, const Camera& camera) {
+    const Vec3 ahead = Normalized(Flattened(camera.Object().Forward()));
+    return {glm::dot(heading, Vec3{ahead.z, 0, -ahead.x}), glm::dot(heading, ahead)};
+}
+
+}  // namespace
+
+/// One run of the game, from boot to quit.
+struct PlayTest::Launch {
+    Launch(std::uint64_t seed, const std::string& folder) : random(seed), storage(folder) {}
+
+    Random random;
+    Storage storage;
+    World world{random};
+    InputDriver driver{world};
+    Ref<game::AudioManager> heard;
+};
+
+PlayTest::PlayTest() = default;
+PlayTest::~PlayTest() = default;
+
+game::GameSaveData PlayTest::ReturningPlayer() {
+    game::GameSaveData save;
+    save.playerName = "Robin's Home";
+    save.specialWeaponKey = 1;
+    save.fishingrodKey = 1;
+    return save;
+}
+
+void PlayTest::Store(const game::GameSaveData& save) {
+    Quit();
+    EXPECT_TRUE(
+        Storage{dataFolder.Path()}.Saves().Save(game::SaveManager::SaveKey, game::WriteSaveData(save)));
+    hasRecord = true;
+}
+
+void PlayTest::Boot() {
+    Quit();
+    hasRecord = true;
+    current = std::make_unique<Launch>(seed, dataFolder.Path());
+    World& world = current->world;
+    world.Provide<Assets>(GameAssets());
+    world.Provide<Device>(device);
+    world.Provide<WallClock>(clock);
+    current->storage.ProvideTo(world);
+    content::Boot(world, dataFolder.Path());
+}
+
+void PlayTest::StartIn(const std::string& scene) {
+    if (!hasRecord) Store(ReturningPlayer());
+    Boot();
+    for (const std::string& next : {std::string{game::scenes::kStart}, scene}) {
+        if (GetWorld().SceneName() != next) GetWorld().LoadScene(next);
+        if (GetWorld().SceneName() != next) throw std::runtime_error("The game has no scene " + next);
+        Step(kFirstFrames);
+    }
+}
+
+void PlayTest::StartIn(const std::string& scene, const game::GameSaveData& save) {
+    Store(save);
+    StartIn(scene);
+}
+
+void PlayTest::Quit() {
+    if (current) current->world.Quit();
+    Kill();
+}
+
+void PlayTest::Kill() {
+    current.reset();
+}
+
+void PlayTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ListenToSounds();
+        GetWorld().Step(Time::kFixedStep);
+    }
+}
+
+void PlayTest::ListenToSounds() {
+    const auto& audio = game::AudioManager::Instance;
+    if (!audio || current->heard) return;
+    current->heard = audio;
+    sounds.ListenTo(*audio);
+}
+
+void PlayTest::RunFor(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+testing::AssertionResult PlayTest::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int left = FramesIn(seconds); !done(); --left) {
+        if (left <= 0) return testing::AssertionFailure() << "still waiting after " << seconds << " s";
+        Step();
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayTest::WaitForScene(const std::string& scene, float seconds) {
+    testing::AssertionResult loaded = RunUntil([&] { return GetWorld().SceneName() == scene; }, seconds);
+    if (!loaded) return loaded << " for " << scene << ", in " << GetWorld().SceneName();
+    Step(kFirstFrames);
+    return loaded;
+}
+
+InputDriver& PlayTest::Driver() const {
+    return Required(current.get(), "run").driver;
+}
+
+testing::AssertionResult PlayTest::WalkTo(Vec3 point, float tolerance, float seconds) {
+    return Follow([point] { return point; }, tolerance, seconds);
+}
+
+testing::AssertionResult PlayTest::WalkTo(const SceneObject& target, float tolerance, float seconds) {
+    const Ref<const SceneObject> followed{target};
+    return Follow([followed] { return Required(followed.Get(), "target any more").Position(); }, tolerance,
+                  seconds);
+}
+
+testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, float tolerance, float seconds) {
+    const Ref<SceneObject> player = Player();
+    const Ref<TouchStick> stick = The<TouchStick>();
+    if (testing::AssertionResult usable = Driver().CanTouch(stick->Object().name); !usable) return usable;
+
+    const auto gap = [&] { return Flattened(goal() - player->Position()); };
+    const float fullTilt = stick->radius * CanvasScale(GetWorld().Use<Input>().ScreenSize());
+    const Ref<NavAgent> guide = AddGuide(*player);
+    const PointerId finger = Driver().Press(stick->Object().name);
+    Vec2 offset{0};
+
+    for (int left = FramesIn(seconds); left > 0 && stick && stick->IsHeld(); --left) {
+        if (glm::length(gap()) <= tolerance) break;
+        guide->SetDestination(goal());
+        // The mesh stops short of walls, so the last steps go straight for the goal.
+        const Vec3 along = Normalized(Flattened(guide->DesiredVelocity()));
+        const Vec3 heading = guide->RemainingDistance() > 1 && along != kZero ? along : Normalized(gap());
+        const Vec2 wanted = TiltFor(heading, Required(Camera::Main(GetWorld()), "camera")) * fullTilt;
+        Driver().Move(finger, wanted - std::exchange(offset, wanted));
+    }
+
+    if (!player) return testing::AssertionFailure() << "the scene ended on the way";
+    testing::AssertionResult arrived{glm::length(gap()) <= tolerance};
+    arrived << "the player is at " << text::Vector(player->Position()) << " and the goal at "
+            << text::Vector(goal()) << (stick->IsHeld() ? "" : "; the stick was hidden or covered");
+    guide->Object().Destroy();
+    Driver().Lift(finger);
+    return arrived;
+}
+
+World& PlayTest::GetWorld() const {
+    return Required(current.get(), "run").world;
+}
+
+SceneObject& PlayTest::Named(std::string_view name) const {
+    SceneObject* found = GetWorld().SceneRoot().Find(name);
+    return Required(found ? found : GetWorld().PersistentRoot().Find(name), name);
+}
+
+SceneObject& PlayTest::Player() const {
+    for (const Collider* collider : GetWorld().FindAll<Collider>()) {
+        if (collider->Object().tag == game::tags::kPlayer) return collider->Object();
+    }
+    throw std::runtime_error("The game has no player");
+}
+
+bool PlayTest::ScreenShows(std::string_view fragment) const {
+    return std::ranges::any_of(GetWorld().FindAll<Text>(), [&](const Text* label) {
+        return label->GetText().find(fragment) != std::string::npos &&
+               GetWorld().Use<Ui>().ScreenBoxOf(label->Object());
+    });
+}
+
+void PlayTest::Screenshot(const std::string& path, int width, int height) const {
+    Input& input = GetWorld().Use<Input>();
+    const Vec2 playedAt = input.ScreenSize();
+    input.SetScreenSize({width, height});
+
+    const Window window{{.title = "Screenshot", .size = {width, height}, .offscreen = true}};
+    Renderer renderer{GetWorld()};
+    renderer.SetViewport(width, height);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.ReadFrame().SavePng(path)) << path;
+    input.SetScreenSize(playedAt);
+}
+
+}  // namespace test
