@@ -2,6 +2,7 @@
 
 #include "content/level/Bases.h"
 #include "content/level/CommonPieces.h"
+#include "content/level/Crates.h"
 #include "content/level/Lanes.h"
 #include "content/level/Portals.h"
 
@@ -12,6 +13,7 @@ void BuildDayLevel(SceneObject& root) {
     AddCommonPieces(level);
     AddRivalBases(level);
     AddLanes(level);
+    AddCrates(level);
     AddPortalPair(level, {"PortalTown", "To the Rare stretch"}, {"PortalRun", "To town"});
 }
 
