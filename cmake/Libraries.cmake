@@ -8,7 +8,8 @@ find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# In single precision, contact normals on a floor hundreds of metres long are too rough to run on.
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Xiph REQUIRED IMPORTED_TARGET theoradec vorbisfile ogg)

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class BodyMover;
 class ColliderSet;
 class ContactTracker;
 
@@ -53,8 +54,11 @@ private:
     void OnFixedStep(float dt) override;
     void OnFixedStepsDone(float fraction) override;
 
+    void MeasureTravel(float dt);
+
     World& world;
     std::unique_ptr<ColliderSet> colliders;
+    std::unique_ptr<BodyMover> mover;
     std::unique_ptr<ContactTracker> contacts;
     std::vector<Collider*> overlaps;
     double lastStepFrameStart = 0;  ///< Game time at the start of the frame that ran the last step.

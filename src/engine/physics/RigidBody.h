@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class Collider;
+struct ColliderEntry;
 
 /// Moves its object under gravity and forces. It never tips over, slides along walls, rides up ramps
 /// and kerbs of half its radius, and passes no wall and no trigger at any speed.
 ///
-/// Its shape is the first solid collider of its object, which must be a capsule or a sphere. Between
+/// Its shape is the first solid capsule or sphere of its object; without one nothing stops it. Between
 /// fixed steps the transform shows an interpolated pose; setting the transform teleports the body.
 class RigidBody final : public Component {
 public:
@@ -39,7 +40,9 @@ private:
     void Advance(float dt);
     void Show(float fraction);
     void FollowTeleport();
-    Collider* Solid() const;
+    void Place(const Pose& pose);
+    void Move(Vec3& motion, float duration);
+    ColliderEntry* Solid() const;
 
     Pose previous;  ///< Before the last step.
     Pose current;
