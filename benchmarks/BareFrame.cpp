@@ -4,7 +4,6 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "ReferenceScene.h"
-#include "engine/render/Sky.h"
 
 namespace bench {
 namespace {
@@ -73,7 +72,7 @@ BareFrame::BareFrame()
       shadowMap(kShadowTexels, kShadowTexels, GL_DEPTH_COMPONENT16) {
     shadowMap.ServeAsDepthOf(framebuffer);
 
-    const Daylight light;
+    const Daylight& light = reference::kLight;
     const Mat4 sunMatrix = glm::orthoLH_NO(-20.0f, 20.0f, -20.0f, 20.0f, -60.0f, 60.0f) *
                            glm::lookAtLH(kZero, -light.towardsSun, kUp);
     depthProgram.Use();

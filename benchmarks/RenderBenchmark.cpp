@@ -22,6 +22,10 @@ void BuildReferenceScene(SceneObject& root) {
     camera.fieldOfView = reference::kFieldOfView;
     camera.background = reference::kBackground;
 
+    Sky& sky = root.AddChild("Sky").Add<Sky>();
+    sky.panorama.clear();
+    sky.daylight = reference::kLight;
+
     const auto ball = std::make_shared<Mesh>(std::vector<Mesh::Part>{{reference::Ball()}});
     for (const Vec3 position : reference::BallPositions())
         root.AddChild("Ball", position).Add<MeshRenderer>(ball);

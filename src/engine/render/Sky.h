@@ -18,7 +18,7 @@ struct Daylight {
     Vec3 fill{0.25f, 0.23f, 0.16f};       ///< Shines level from behind the camera, so that no face is dull.
     Vec3 haze = Rgb(0xCFEFFF);            ///< The colour of the horizon.
     float hazeStart = 60;                 ///< Metres from the camera.
-    float hazeEnd = 420;                  ///< Metres from the camera; nothing farther is seen.
+    float hazeEnd = 420;                  ///< Metres from the camera, where only haze is left.
     float shadowDistance = 50;            ///< Metres from the camera. Nearer gives crisper shadows.
 };
 

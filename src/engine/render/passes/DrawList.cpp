@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr float kDetailPixels = 3;    ///< Details that look smaller than this may go.
-constexpr float kDetailTexels = 2.2f;  ///< The same in the shadow map.
-constexpr float kSmallestPixels = 3;  ///< Half the size of the smallest mesh that is drawn.
+constexpr float kDetailPixels = 3;     ///< Details that look smaller than this may go.
+constexpr float kDetailTexels = 1.1f;  ///< The same in the shadow map.
+constexpr float kSmallestPixels = 3;   ///< Half the size of the smallest mesh that is drawn.
 
 Shading ShadingOf(const Material& material, bool nearShadows) {
     if (material.surface == Surface::Blended) return Shading::Blended;
@@ -22,7 +22,8 @@ Shading ShadingOf(const Material& material, bool nearShadows) {
 }
 
 float LargestScale(const Mat4& matrix) {
-    return std::sqrt(std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
+    return std::sqrt(
+        std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
 }
 
 /// Where a piece may be in the world. Limbs reach beyond the pose in which they were modelled.
@@ -47,11 +48,13 @@ void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) 
 
     const Sight sight{view, Frustum{view.viewProjection}, Frustum{shadows.ViewProjection()},
                       kDetailTexels * shadows.TexelSize()};
-    world.Use<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) { Consider(renderer, sight); });
+    world.Use<Roster<MeshRenderer>>().ForEach(
+        [&](const MeshRenderer& renderer) { Consider(renderer, sight); });
 
     // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame.
     std::ranges::sort(solid, {}, [](const DrawItem& item) {
-        return std::tuple{item.shading, item.material->baseMap, item.distance, item.firstMatrix, item.geometry};
+        return std::tuple{item.shading, item.material->baseMap, item.distance, item.firstMatrix,
+                          item.geometry};
     });
     std::ranges::sort(blended, {}, [](const DrawItem& item) {
         return std::tuple{-item.distance, item.firstMatrix, item.geometry};
