@@ -44,7 +44,7 @@ public:
     Vec3 DesiredVelocity() const;  ///< Along the path, before acceleration and avoidance.
 
     /// Puts agent and object on the mesh at or near `point`, at rest, keeping the destination.
-    /// False when no mesh is near; the object is then at `point`.
+    /// False when it is disabled or no mesh is near; the object is then at `point`.
     bool Warp(Vec3 point);
 
     /// Where the agent is on the mesh.
@@ -65,10 +65,12 @@ private:
     void FollowObject();
     void Steer(float dt);
     void MoveObject(float dt);
+    void PutObjectAt(Vec3 point);
 
     std::optional<int> slot;  ///< Its place in the crowd.
     std::optional<Vec3> destination;
     float remainingDistance = 0;
+    Vec3 stepStart = kZero;           ///< Where it was before the crowd last moved.
     Vec3 lastObjectPosition = kZero;  ///< Any difference is a move from outside.
 };
 
