@@ -20,6 +20,7 @@ constexpr float kHeightError = 0.1f;
 constexpr float kLeastGroundNormalY = 0.7f;
 constexpr float kEdgeErrorInCells = 0.9f;
 constexpr int kSmallestIslandInCells = 16;
+constexpr int kSmallestRegionInCells = 400;
 constexpr int kHeadroomInCells = static_cast<int>(kHeadroom / kCellHeight + 0.5f);
 constexpr int kHighestStepInCells = static_cast<int>(kHighestStep / kCellHeight + 0.5f);
 
@@ -137,8 +138,10 @@ Owned<dtNavMesh> BakeMesh(const std::vector<Shape>& solids, const std::vector<Gr
     const Owned<rcContourSet> contours{rcAllocContourSet(), rcFreeContourSet};
     const Owned<rcPolyMesh> polygons{rcAllocPolyMesh(), rcFreePolyMesh};
     const Owned<rcPolyMeshDetail> heights{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
+    // Watershed regions take longer than monotone ones, whose slivers lead paths on long detours.
     const bool built =
-        rcBuildRegionsMonotone(&context, *ground, 0, kSmallestIslandInCells, 0) &&
+        rcBuildDistanceField(&context, *ground) &&
+        rcBuildRegions(&context, *ground, 0, kSmallestIslandInCells, kSmallestRegionInCells) &&
         rcBuildContours(&context, *ground, kEdgeErrorInCells, static_cast<int>(kLongestEdge / kCellSize),
                         *contours) &&
         rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) &&
