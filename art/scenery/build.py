@@ -7,6 +7,7 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 
 import bases
+import pictures
 import pieces
 import shops
 import worlds
@@ -25,3 +26,4 @@ for make in MODELS:
     scene.reset()
     make().add_to_scene()
     scene.export(f'scenery/{make.__name__}.glb')
+pictures.make_all()

@@ -4,6 +4,7 @@ import tempfile
 from math import radians
 
 import bpy
+import numpy
 from mathutils import Vector
 from PIL import Image
 
@@ -40,15 +41,22 @@ def spot(x, y, z, yaw=0, scale=1):
     return node
 
 
-def cast(path, *place):
-    """Brings in a finished model from assets/models/, in its rest pose."""
-    bpy.ops.import_scene.gltf(filepath=str(scene.ASSETS / 'models' / path))
-    parent = spot(*place)
-    for node in bpy.context.selected_objects:
+def cast(path, parent, clip=None, frame=0):
+    """Brings in a finished model from assets/models/, posed by a clip; returns its objects."""
+    numpy.bool = bool  # Blender 3.4's importer still uses this retired alias.
+    known = set(bpy.data.actions)
+    bpy.ops.import_scene.gltf(filepath=str(scene.ASSETS / 'models' / path), bone_heuristic='BLENDER')
+    nodes = list(bpy.context.selected_objects)
+    for node in nodes:
         if node.type == 'MESH':
             node.data.color_attributes[0].name = 'Colour'
-        if not node.parent:
-            node.parent = parent
+        if node.type == 'ARMATURE' and clip:
+            node.animation_data.action = next(action for action in set(bpy.data.actions) - known
+                                              if action.name.startswith(f'{clip}_'))
+            bpy.context.scene.frame_set(frame)
+        node.animation_data_clear()
+        node.parent = node.parent or parent
+    return nodes
 
 
 def _node_maker(tree):

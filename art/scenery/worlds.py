@@ -138,7 +138,7 @@ def _pier(model, random, shore):
     model.ground(lathe([(2.2, 0.04), (1.9, 0.04), (0, 0.04)], bands(c.WHITE, c.TEAL), 16).at(z=tip - 3)
                  + patch(props.FISH, c.WHITE, 0.07).at(z=tip - 3))
     model.marker('FishingSpot', 0, 0, tip - 3)
-    model.marker('CastTarget', 0, WATER_LEVEL, tip + 8)
+    model.marker('CastTarget', 0, WATER_LEVEL, tip + 2)
     model.marker('PortalPier', -head + 1.5, 0, joint + 6, 90)
 
 
@@ -209,7 +209,7 @@ def menu_world():
         for x, z in ((22, 18), (30, 30), (23, 44), (40, 26), (9, 52)):
             land.any_tree(model, random, side * x, z, size=1.2)
     land.plant(model, random, nature.tree, -12, 13.5, c.BLOSSOM)
-    land.plant(model, random, nature.tree, 13, 14, c.LEAVES)
+    land.plant(model, random, nature.tree, 18.5, 14, c.LEAVES)
     model.prop(nature.toadstool, 8.5, 4, c.RED, scale=0.35)
     model.prop(nature.rock, -9, 4.5, c.STONE, scale=0.8)
     model.prop(props.garland, 0, 12.5, 18, scale=(1, 0.85, 1))
@@ -219,7 +219,7 @@ def menu_world():
     model.prop(props.air_balloon, -34, 85, c.PURPLE, y=20, scale=0.8)
     for x, z, height in ((-85, 85, 24), (-38, 105, 18), (12, 112, 15), (60, 100, 22), (100, 75, 26)):
         model.prop(nature.hill, x, z, (c.GRASS, c.GRASS_LIGHT), scale=(42, height, 42))
-    land.meadow(model, random, (-13, 13), (-3, 11), 60, lambda x, z: x * x + z * z > 16)
+    land.meadow(model, random, (-13, 13), (-3, 11), 44, lambda x, z: abs(x) > 6 or z > 5.5)
 
     model.marker('Camera', 0, 2.4, -7.5)
     model.marker('Podium', 0, 0, 0, 180)
