@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace test {
 
@@ -15,6 +16,12 @@ std::string SourceFolder() {
 engine::Assets& GameAssets() {
     static engine::Assets assets{SourceFolder() + "/assets"};
     return assets;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream{path, std::ios::binary}.rdbuf();
+    return bytes.str();
 }
 
 TempFolder::TempFolder() : path((fs::temp_directory_path() / "gizmits-test-XXXXXX").string()) {

@@ -12,6 +12,9 @@ std::string SourceFolder();
 /// The game's real assets, loaded once for all tests of a process.
 engine::Assets& GameAssets();
 
+/// All bytes of a file; none when it is missing.
+std::string ReadFile(const std::string& path);
+
 /// A new, empty folder that is removed with all it holds.
 class TempFolder {
 public:

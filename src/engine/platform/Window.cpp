@@ -27,7 +27,7 @@ bool StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11,kmsdrm");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
     }
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
