@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class InterstitialAdsScheduler;
+
+/// Marks the scheduler as busy before the player is in the level and while any panel is open, so that no
+/// offer lands on top of one.
+class OfferGuard final : public engine::Component {
+public:
+    engine::Ref<InterstitialAdsScheduler> scheduler;
+    /// The sort orders, both included, of the canvases that hold nothing but panels.
+    int lowestPanelOrder = 0;
+    int highestPanelOrder = 0;
+
+private:
+    void OnUpdate(float dt) override;
+    bool IsAnyPanelOpen() const;
+};
+
+}  // namespace game
