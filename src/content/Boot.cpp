@@ -1,18 +1,23 @@
 #include "content/Boot.h"
 
 #include "content/scenes/DayLevel.h"
+#include "content/scenes/SplashScene.h"
 #include "content/scenes/StartScene.h"
 #include "engine/core/Log.h"
 #include "game/level/SceneNames.h"
+#include "services/Services.h"
 
 namespace content {
 
 void Boot(World& world, const std::string& dataFolder) {
     using namespace game::scenes;
     log::Info("Data folder: {}", dataFolder);
-    world.RegisterScene(kStart, [dataFolder](SceneObject& root) { BuildStartScene(root, dataFolder); });
+    services::ProvideServices(world, dataFolder);
+
+    world.RegisterScene(kSplash, BuildSplashScene);
+    world.RegisterScene(kStart, BuildStartScene);
     world.RegisterScene(kDayLevel, BuildDayLevel);
-    world.LoadScene(kStart);
+    world.LoadScene(kSplash);
 }
 
 }  // namespace content

@@ -21,6 +21,10 @@ std::size_t BytesOf(const engine::JsonReader& kilobytes) {
 
 }  // namespace
 
+const ServiceSettings& ServiceSettings::Of(engine::Assets& assets) {
+    return assets.Get<ServiceSettings>("data/services.json");
+}
+
 ServiceSettings ServiceSettings::Load(engine::Assets& assets, const std::string& name) {
     const auto root = engine::JsonReader::Open(assets, name);
     const auto mediation = root["mediation"];

@@ -13,8 +13,6 @@ namespace services {
 
 /// What ties the game to the outside: keys, ad units and addresses.
 struct ServiceSettings {
-    static constexpr const char* kAsset = "data/services.json";
-
     struct Mediation {
         std::string key, banner, banner2, mediumRectangle, interstitial, rewarded, appOpen;
     } mediation;
@@ -29,6 +27,8 @@ struct ServiceSettings {
     std::string storeAddress;
     std::string privacyAddress;
 
+    /// The settings in data/services.json. Throws AssetError.
+    static const ServiceSettings& Of(engine::Assets& assets);
     /// For `Assets::Get`. Throws AssetError.
     static ServiceSettings Load(engine::Assets& assets, const std::string& name);
 };

@@ -24,7 +24,7 @@ struct Owned final : engine::System {
 }  // namespace
 
 void ProvideServices(engine::World& world, const std::string& dataFolder) {
-    const auto& settings = world.Service<engine::Assets>().Get<ServiceSettings>(ServiceSettings::kAsset);
+    const auto& settings = ServiceSettings::Of(world.Service<engine::Assets>());
 
     auto& stage = world.Use<HouseAdStage>();
     world.Provide<MediationNetwork>(world.AddSystem<Owned<HouseMediationNetwork>>(stage).service);

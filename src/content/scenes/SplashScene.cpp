@@ -24,7 +24,8 @@ void AddBackdrop(SceneObject& canvas) {
 
 /// A row of gizmits that hop one after another.
 void AddCast(SceneObject& canvas, const Controller& controller) {
-    constexpr const char* kCast[] = {"puddlepip", "toastle", "emberoo", "zestling", "regalump", "mossbun", "moonwhal"};
+    constexpr const char* kCast[] = {"puddlepip", "toastle", "emberoo", "zestling",
+                                     "regalump",  "mossbun", "moonwhal"};
     constexpr float kSpacing = 150;
     constexpr float kHopSeconds = 0.22f;
     constexpr float kRoundSeconds = 1.6f;
@@ -32,10 +33,12 @@ void AddCast(SceneObject& canvas, const Controller& controller) {
     Vec2 place{-kSpacing * (std::size(kCast) - 1) / 2, 20};
     float delay = 0;
     for (const char* gizmit : kCast) {
-        SceneObject& portrait = AddIcon(canvas, fmt::format("portraits/{}", gizmit), {place, {160, 160}}).Object();
+        SceneObject& portrait =
+            AddIcon(canvas, fmt::format("portraits/{}", gizmit), {place, {160, 160}}).Object();
         Tween hop = Tween::Sequence();
         hop.AppendInterval(delay)
-            .Append(MoveTo(portrait, {place.x, place.y + 28, 0}, kHopSeconds).WithLoops(2, LoopType::Yoyo))
+            .Append(MoveTo(portrait, {place.x, place.y + 28, 0}, kHopSeconds)
+                        .WithLoops(2, LoopType::BackAndForth))
             .AppendInterval(kRoundSeconds - delay)
             .WithLoops(Tween::kEndless);
         canvas.GetWorld().Use<Tweens>().Play(controller, hop);
@@ -58,7 +61,8 @@ void AddConsentCards(SceneObject& canvas, Controller& controller) {
     constexpr Spot kLeftButton{{130, 2}, {200, 76}};
     constexpr Spot kRightButton{{355, 2}, {220, 76}};
 
-    SceneObject& question = AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. Is that OK with you?");
+    SceneObject& question =
+        AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. Is that OK with you?");
     SceneObject& choices = AddCard(canvas, "ConsentChoices", "May the ad networks choose ads to suit you?");
     SceneObject& answer = AddCard(canvas, "ConsentAnswer", "");
     Text& status = *answer.GetInChildren<Text>(Search::IncludeInactive);
@@ -72,12 +76,16 @@ void AddConsentCards(SceneObject& canvas, Controller& controller) {
         button.onClick.Add(controller, action);
         button.onClick.Add(controller, [show, &next] { show(next); });
     };
-    bind(AddButton(question, "ConsentOk", Hue::Green, "icons/check", "OK", kLeftButton), &Controller::Okbutton, answer);
+    bind(AddButton(question, "ConsentOk", Hue::Green, "icons/check", "OK", kLeftButton),
+         &Controller::Okbutton, answer);
     for (SceneObject* card : {&question, &answer}) {
-        bind(AddButton(*card, "ConsentMore", Hue::Blue, "", "Options", kRightButton), &Controller::OnMoreButtonClicked, choices);
+        bind(AddButton(*card, "ConsentMore", Hue::Blue, "", "Options", kRightButton),
+             &Controller::OnMoreButtonClicked, choices);
     }
-    bind(AddButton(choices, "ConsentAllow", Hue::Green, "", "Allow", kLeftButton), &Controller::On_consentokMainbutton, answer);
-    bind(AddButton(choices, "ConsentWithdraw", Hue::Red, "", "Withdraw", kRightButton), &Controller::On_withdraw, answer);
+    bind(AddButton(choices, "ConsentAllow", Hue::Green, "", "Allow", kLeftButton),
+         &Controller::On_consentokMainbutton, answer);
+    bind(AddButton(choices, "ConsentWithdraw", Hue::Red, "", "Withdraw", kRightButton),
+         &Controller::On_withdraw, answer);
 
     show(canvas.GetWorld().Service<PreferenceStore>().Has(game::kAdConsentKey) ? answer : question);
 }

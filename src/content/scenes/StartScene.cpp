@@ -1,5 +1,6 @@
 #include "content/scenes/StartScene.h"
 
+#include "content/scenes/AdObjects.h"
 #include "content/ui/LoadingPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -24,10 +25,11 @@ void AddAudioManager(SceneObject& root) {
 
 }  // namespace
 
-void BuildStartScene(SceneObject& root, [[maybe_unused]] const std::string& dataFolder) {
+void BuildStartScene(SceneObject& root) {
     // First, because the others read the record when they are created.
     root.AddChild("SaveManager").Add<game::SaveManager>();
     AddAudioManager(root);
+    AddAdManager(root);
 
     root.AddChild("StraightToLevel").Add<StraightToLevel>();
     AddLoadingPanel(root).Object().SetActive(true);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "content/Prelude.h"
 
 namespace content {
 
 /// The objects that last for the whole run, and the loading screen that leads on.
-/// `dataFolder` holds the user's files.
-void BuildStartScene(SceneObject& root, const std::string& dataFolder);
+void BuildStartScene(SceneObject& root);
 
 }  // namespace content
