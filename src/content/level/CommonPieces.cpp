@@ -1,6 +1,7 @@
 #include "content/level/CommonPieces.h"
 
 #include "content/level/Bases.h"
+#include "content/level/Player.h"
 #include "content/level/Stalls.h"
 #include "content/level/Surroundings.h"
 
@@ -10,6 +11,7 @@ void AddCommonPieces(Level& level) {
     AddSurroundings(level);
     AddHome(level);
     AddStalls(level);
+    AddPlayer(level);
 }
 
 }  // namespace content

@@ -13,13 +13,6 @@
 #include "game/sound/AudioManager.h"
 
 namespace game {
-namespace {
-
-void Announce(const std::string& notice) {
-    if (GameManager::Instance) GameManager::Instance->ShowCenterMessage(notice);
-}
-
-}  // namespace
 
 void BaseLockController::OnStart() {
     FindBase();
@@ -53,7 +46,7 @@ bool BaseLockController::IsEnemyBase() const {
 void BaseLockController::HandlePlayerBaseTrigger() {
     if (isLocked) {
         PlayEffect("Locked");
-        Announce("Your base is already locked!");
+        ShowNotice("Your base is already locked!");
     } else {
         PlayEffect("Lock");
         LockBaseForPlayer(playerLockDuration);
@@ -63,13 +56,13 @@ void BaseLockController::HandlePlayerBaseTrigger() {
 void BaseLockController::LockBaseForPlayer(float duration) {
     if (!IsPlayerBase()) return;
     SetLock(true, duration);
-    Announce(fmt::format("Your base is locked for {} seconds!", engine::text::RoundHalfEven(duration)));
+    ShowNotice(fmt::format("Your base is locked for {} seconds!", engine::text::RoundHalfEven(duration)));
 }
 
 void BaseLockController::UnlockBase_Internal(bool showMessage) {
     SetLock(false, 0);
     if (!showMessage || !IsPlayerBase()) return;
-    Announce("Your base is unlocked!");
+    ShowNotice("Your base is unlocked!");
     if (AudioManager::Instance) AudioManager::Instance->PlaySFXGizmit("BaseUnlocked");
 }
 

@@ -9,15 +9,6 @@
 #include "game/sound/AudioManager.h"
 
 namespace game {
-namespace {
-
-void PayPlayer(std::int64_t amount) {
-    if (!GameManager::Instance) return;
-    GameManager::Instance->AddPlayerMoney(amount);
-    GameManager::Instance->ShowMoneyGain(amount);
-}
-
-}  // namespace
 
 void BaseSlot::OnStart() {
     if (auto* collider = Object().Get<engine::Collider>()) collider->SetTrigger();

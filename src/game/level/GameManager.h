@@ -193,4 +193,10 @@ private:
     bool rewardFlowActive = false;
 };
 
+// These two do nothing outside a level.
+
+void ShowNotice(const std::string& notice);
+/// Adds to the balance, with the pop-up.
+void PayPlayer(std::int64_t amount);
+
 }  // namespace game

@@ -78,4 +78,14 @@ engine::Routine GameManager::CameraShake(float duration, float magnitude) {
                                magnitude);
 }
 
+void ShowNotice(const std::string& notice) {
+    if (GameManager::Instance) GameManager::Instance->ShowCenterMessage(notice);
+}
+
+void PayPlayer(std::int64_t amount) {
+    if (!GameManager::Instance) return;
+    GameManager::Instance->AddPlayerMoney(amount);
+    GameManager::Instance->ShowMoneyGain(amount);
+}
+
 }  // namespace game

@@ -118,6 +118,8 @@ private:
     void OnUpdate(float dt) override;
     void OnDisable() override;
 
+    static bool IsInEnemyBase(const BaseSlot& slot);
+
     void Carry(Gizmit& gizmit, BaseSlot* origin);
     Gizmit* ReleaseFirst();
     void ReleaseAll();

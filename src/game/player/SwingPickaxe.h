@@ -21,7 +21,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace game

@@ -1,0 +1,159 @@
+#include "content/level/Player.h"
+
+#include "content/Props.h"
+#include "content/templates/CharacterRig.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/level/GameManager.h"
+#include "game/level/Layers.h"
+#include "game/level/Tags.h"
+#include "game/player/ComponentSwitch.h"
+#include "game/player/FallGuard.h"
+#include "game/player/ParticleOnMove.h"
+#include "game/player/PlayerActionMaster.h"
+#include "game/player/PlayerGizmitBuyer.h"
+#include "game/player/PlayerHitReaction.h"
+#include "game/player/PlayerUtilityScript.h"
+#include "game/player/SwingPickaxe.h"
+#include "game/player/ThirdPersonCameraPro.h"
+#include "game/player/locomotion/BasicBehaviour.h"
+#include "game/player/locomotion/MoveBehaviour.h"
+
+namespace content {
+namespace {
+
+// In metres.
+constexpr float kBodyRadius = 0.45f;
+constexpr float kBodyHeight = 1.9f;
+constexpr float kJumpClearance = 1.5f;
+
+constexpr float kSprintFactor = 1.3f;  ///< Of the run speed, so that it grows with each upgrade.
+
+game::MoveBehaviour& AddLocomotion(SceneObject& player) {
+    player.Add<CapsuleCollider>(kBodyRadius, kBodyHeight, kUp * (kBodyHeight / 2));
+    player.Add<RigidBody>();
+    player.Add<game::FallGuard>();
+
+    auto& manager = player.Add<game::BasicBehaviour>();
+    manager.turnSmoothing = 0.16f;
+
+    auto& move = player.Add<game::MoveBehaviour>();
+    move.sprintSpeed = kSprintFactor * static_cast<float>(game::PlayerUtilityScript::SavedSpeed());
+    move.jumpHeight = kJumpClearance * game::MoveBehaviour::kRisingGravity;
+    move.jumpInertialForce = 3;
+    move.turnSpeedMultiplier = 2.5f;
+    move.acceleration = 12;
+
+    Input& input = player.GetWorld().Use<Input>();
+    input.BindAxis(game::BasicBehaviour::kHorizontalAxis, {Key::A, Key::Left}, {Key::D, Key::Right});
+    input.BindAxis(game::BasicBehaviour::kVerticalAxis, {Key::S, Key::Down}, {Key::W, Key::Up});
+    input.BindButton(manager.sprintButton, {Key::Shift});
+    input.BindButton(move.jumpButton, {Key::Space});
+    return move;
+}
+
+/// It is far larger than the weapon, so that a swing at a box in front never misses.
+Collider& AddHitbox(SceneObject& weapon) {
+    SceneObject& hitbox = weapon.AddChild("SwingHitbox", kUp * 0.7f);
+    hitbox.layer = game::layers::kPlayer;
+    Collider& collider = hitbox.Add<SphereCollider>(1.5f).SetTrigger();
+    collider.SetEnabled(false);
+    hitbox.Add<game::SwingPickaxe>();
+    return collider;
+}
+
+game::PlayerActionMaster& AddHands(SceneObject& player) {
+    auto& hands = player.Add<game::PlayerActionMaster>();
+    hands.animator = player.Get<Animator>();
+    hands.gizmitLayer = {game::layers::kGizmit};
+    hands.gizmitHoldPoint = Marker(player, "HoldPoint");
+
+    hands.BaseBallObj = AddHandItem(player, "bat");
+    hands.batHitbox = AddHitbox(*hands.BaseBallObj);
+    hands.slapHandObj = AddHandItem(player, "slap_hand");
+    AddHitbox(*hands.slapHandObj);
+    hands.specialWeaponsParent = AddSpecialWeapons(player);
+    for (const auto& weapon : hands.specialWeaponsParent->Children()) AddHitbox(*weapon);
+    return hands;
+}
+
+game::PlayerGizmitBuyer& AddLanePickUp(const game::PlayerActionMaster& hands) {
+    auto& buyer = hands.Object().Add<game::PlayerGizmitBuyer>();
+    buyer.gizmitLayer = hands.gizmitLayer;
+    buyer.carryPoint = hands.gizmitHoldPoint;
+    buyer.playerAnimator = hands.animator;
+    return buyer;
+}
+
+void AddDust(SceneObject& player) {
+    SceneObject& feet = player.AddChild("RunningDust", {0, 0.15f, -0.2f});
+    auto& dust = feet.Add<ParticleEffect>();
+    dust.looping = true;
+    dust.rate = 30;
+    dust.area = {0.25f, 0, 0.1f};
+    dust.spread = 60;
+    dust.speed = {0.5f, 1.4f};
+    dust.lifetime = {0.25f, 0.4f};
+    dust.size = {0.35f, 0.6f};
+    dust.spin = {-90, 90};
+    dust.colors = {Rgb(0xFFFFFF), Rgb(0xFFF4DC)};
+    dust.sizeOverLife = {{{0, 0.5f}, {1, 1.3f}}};
+    dust.alphaOverLife = {{{0, 0.8f}, {1, 0}}};
+    feet.Add<game::ParticleOnMove>().minMoveThreshold = 0.03f;
+}
+
+Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
+    SceneObject& rig = root.AddChild("CameraRig");
+    auto& follow = rig.Add<game::ThirdPersonCameraPro>();
+    follow.pivotOffset = kUp * 2.4f;
+    follow.shoulderOffset = kZero;
+    follow.minVerticalAngle = 18;  // Also the pitch that a level begins with.
+    follow.maxVerticalAngle = 60;
+    follow.defaultDistance = 10;
+    follow.minDistance = 1.5f;
+    follow.collisionLayers = {Layer::Default};
+    follow.collisionRadius = 0.35f;
+    follow.lookSmooth = 20;
+    follow.cutDistance = 20;
+
+    // The view until there is a player to follow.
+    const Quat view = player.Rotation() * AroundAxis(kRight, follow.minVerticalAngle);
+    rig.SetWorldPose(
+        {player.Position() + follow.pivotOffset - view * kForward * follow.defaultDistance, view});
+    return rig.AddChild("MainCamera").Add<Camera>();
+}
+
+}  // namespace
+
+void AddPlayer(Level& level) {
+    const SceneObject& spawn = Marker(level.land, "PlayerSpawn");
+    SceneObject& player = level.root.AddChild("Player", spawn.Position(), spawn.Rotation());
+    player.tag = game::tags::kPlayer;
+    player.layer = game::layers::kPlayer;
+
+    Animator& animator = AddSwitchableCharacter(player, PeopleGraphs::Of(player).player);
+    auto& move = AddLocomotion(player);
+    auto& hands = AddHands(player);
+    auto& buyer = AddLanePickUp(hands);
+    AddDust(player);
+
+    // Keys work without the on-screen controls, so being immobile switches off what reads them.
+    SceneObject& mobility = player.AddChild("Mobility");
+    mobility.Add<game::ComponentSwitch>().components = {move, hands, buyer};
+    auto& reaction = player.Add<game::PlayerHitReaction>();
+    reaction.animator = animator;
+    reaction.movementComponents = {mobility};
+
+    level.manager.mainCamera = AddFollowCamera(level.root, player);
+    level.player = &hands;
+}
+
+void HideWhileImmobile(Level& level, SceneObject& controls) {
+    level.player->Object().Get<game::PlayerHitReaction>()->movementComponents.emplace_back(controls);
+}
+
+}  // namespace content
