@@ -62,22 +62,21 @@ void AddConsentCards(SceneObject& canvas, Controller& controller) {
     constexpr Spot kRightButton{{355, 2}, {220, 76}};
 
     SceneObject& question =
-        AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. Is that OK with you?");
+        AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. May they be chosen to suit you?");
     SceneObject& choices = AddCard(canvas, "ConsentChoices", "May the ad networks choose ads to suit you?");
     SceneObject& answer = AddCard(canvas, "ConsentAnswer", "");
     Text& status = *answer.GetInChildren<Text>(Search::IncludeInactive);
 
     const auto show = [&question, &choices, &answer, &status](const SceneObject& wanted) {
         status.SetText(game::HasAdConsent(wanted.GetWorld()) ? "You have allowed ads chosen to suit you."
-                                                             : "You have withdrawn your consent for ads.");
+                                                             : "Ads will not be chosen to suit you.");
         for (SceneObject* card : {&question, &choices, &answer}) card->SetActive(card == &wanted);
     };
     const auto bind = [&](Button& button, void (Controller::*action)(), const SceneObject& next) {
         button.onClick.Add(controller, action);
         button.onClick.Add(controller, [show, &next] { show(next); });
     };
-    bind(AddButton(question, "ConsentOk", Hue::Green, "icons/check", "OK", kLeftButton),
-         &Controller::Okbutton, answer);
+    bind(AddButton(question, "ConsentOk", Hue::Green, "", "OK", kLeftButton), &Controller::Okbutton, answer);
     for (SceneObject* card : {&question, &answer}) {
         bind(AddButton(*card, "ConsentMore", Hue::Blue, "", "Options", kRightButton),
              &Controller::OnMoreButtonClicked, choices);
