@@ -8,7 +8,7 @@ import icons
 import logo
 import ui
 
-GROUPS = {"ui": ui, "icons": icons, "effects": effects, "logo": logo, "ads": ads}
+GROUPS = {"icons": icons, "ui": ui, "effects": effects, "logo": logo, "ads": ads}
 
 if __name__ == "__main__":
     for group in sys.argv[1:] or GROUPS:

@@ -48,6 +48,14 @@ def round_button(colour, pressed):
     return canvas
 
 
+def interact_button(colour, icon):
+    """A round button with its icon drawn in, as large as it is shown."""
+    canvas = Canvas(240, 240)
+    canvas.picture(round_button(colour, False).image(), 120, 120, 240)
+    canvas.picture(Image.open(OUTPUT / "icons" / f"{icon}.png"), 120, 110, 144)
+    return canvas
+
+
 def touch_button(pressed):
     canvas = Canvas(192, 192)
     disc = circle(96, 96, 84 if pressed else 89)
@@ -283,5 +291,7 @@ def build():
         save(canvas.image(), f"ui/{name}.png")
         if borders:
             entries.append(f'  "{name}": {json.dumps(borders)}')
+    save(interact_button(BLUE, "pick_up").image(), "ui/interact_collect.png")
+    save(interact_button(GREEN, "place").image(), "ui/interact_place.png")
     save(warning_vignette(), "ui/warning_vignette.png")
     (OUTPUT / "ui" / "borders.json").write_text("{\n" + ",\n".join(sorted(entries)) + "\n}\n")

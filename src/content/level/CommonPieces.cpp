@@ -1,9 +1,11 @@
 #include "content/level/CommonPieces.h"
 
 #include "content/level/Bases.h"
+#include "content/level/Hud.h"
 #include "content/level/Player.h"
 #include "content/level/Stalls.h"
 #include "content/level/Surroundings.h"
+#include "content/level/TouchControls.h"
 
 namespace content {
 
@@ -12,6 +14,8 @@ void AddCommonPieces(Level& level) {
     AddHome(level);
     AddStalls(level);
     AddPlayer(level);
+    AddTouchControls(level);
+    AddHud(level);
 }
 
 }  // namespace content

@@ -1,0 +1,77 @@
+#include "content/level/Hud.h"
+
+#include "content/level/ActionButtons.h"
+#include "content/level/HandItemBar.h"
+#include "game/level/GameManager.h"
+
+namespace content {
+namespace {
+
+using game::GameManager;
+
+constexpr Vec2 kCornerButton{84, 84};
+
+/// Binds a button, and hides it until the player is enabled.
+SceneObject& Bind(Button& button, GameManager& manager, void (GameManager::*handler)()) {
+    button.onClick.Add(manager, handler);
+    button.Object().SetActive(false);
+    return button.Object();
+}
+
+void AddCorners(SceneObject& hud, GameManager& manager) {
+    manager.playerMoneyText = AddCoinCounter(hud, "Coins", {{156, -46}, {280, 60}, anchor::kTopLeft});
+    manager.coinsBar = manager.playerMoneyText->Object().Parent();
+    manager.coinsBar->SetActive(false);
+
+    Button& shop = AddActionButton(hud, "OpenShop", Hue::Yellow, "icons/shop", "Shop",
+                                   {{60, -132}, kCornerButton, anchor::kTopLeft});
+    manager.shopbuttoningameplay = Bind(shop, manager, &GameManager::ActiveGameShop);
+
+    Button& base = AddActionButton(hud, "BackToBase", Hue::Blue, "icons/base", "To base",
+                                   {{60, -232}, kCornerButton, anchor::kTopLeft});
+    manager.backhomeBUtton = Bind(base, manager, &GameManager::OnSnapToHome);
+
+    Button& pause =
+        AddRoundButton(hud, "Pause", Hue::Blue, "icons/pause", {{-58, -58}, kCornerButton, anchor::kTopRight});
+    pause.shortcut = Key::Escape;
+    AddKeyHint(pause.Object(), "Esc");
+    manager.pauseButton = Bind(pause, manager, &GameManager::PauseButtonClicked);
+}
+
+/// They lie above the panels, whose purchases they answer.
+void AddMessages(Level& level) {
+    GameManager& manager = level.manager;
+    SceneObject& canvas = AddCanvas(level.root, "Messages", order::kNotices);
+
+    Text& popUp = AddLabel(canvas, "", 40, {{246, -108}, {260, 52}, anchor::kTopLeft});
+    popUp.alignment = anchor::kLeft;
+    popUp.outline = Text::kWidestOutline;
+    manager.moneyDeductText = popUp;
+    manager.gainColor = Rgb(0x7DFF6B);
+    manager.spendColor = kRed;
+
+    SceneObject& notice = AddBox(canvas, "Notice", {{0, -180}, {620, 68}, anchor::kTop});
+    notice.Add<Image>(Sprite{"ui/notice"});
+    manager.allBasesFullText = notice.Add<Text>("", 32.0f);
+}
+
+void AddRewardCountdown(SceneObject& hud, GameManager& manager) {
+    SceneObject& plate = AddBox(hud, "RewardCountdown", {{0, 180}, {380, 108}, anchor::kBottom});
+    plate.Add<Image>(Sprite{"ui/notice"});
+    AddIcon(plate, "icons/video", {{60, 2}, {72, 72}, anchor::kLeft});
+    manager.rewardLoadingText = AddLabel(plate, "", 38, {{42, 18}, {250, 48}}, kGold);
+    AddLabel(plate, "Step away to cancel", 22, {{42, -20}, {250, 30}});
+    plate.SetActive(false);
+    manager.rewardLoadingPanel = plate;
+}
+
+}  // namespace
+
+void AddHud(Level& level) {
+    AddCorners(level.hud, level.manager);
+    AddHandItemBar(level);
+    AddRewardCountdown(level.hud, level.manager);
+    AddMessages(level);
+}
+
+}  // namespace content
