@@ -25,6 +25,9 @@ if(GIZMITS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak_check INTERFACE)
+    target_sources(leak_check INTERFACE ${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp)
+    link_libraries(leak_check)
 endif()
 
 # Collects every source file at or below a folder of the current directory.
