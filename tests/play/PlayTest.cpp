@@ -22,20 +22,30 @@ namespace {
 
 constexpr int kFirstFrames = 2;
 
+// The stick is eased off near the goal, or a fast player would slide past it.
+constexpr float kBrakingSeconds = 0.2f;
+constexpr float kLeastPush = 0.3f;
+
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Time::kFixedStep));
 }
 
-/// A weightless agent that rides on the player and knows the way.
-NavAgent& AddGuide(SceneObject& player) {
-    auto& guide = player.AddChild("Guide").Add<NavAgent>();
+/// A bodiless agent that knows the way.
+NavAgent& AddGuide(World& world, Vec3 position) {
+    auto& guide = world.SceneRoot().AddChild("Guide", position).Add<NavAgent>();
     guide.radius = 0;
-    guide.updatePosition = false;
-    guide.updateRotation = false;
-    guide.autoBraking = false;
     guide.passesGates = true;
-    player.GetWorld().WakeNewObjects();
+    world.WakeNewObjects();
     return guide;
+}
+
+/// The way that the guide took in the last frame; then it is put back on the player for the next.
+Vec3 AskTheWay(NavAgent& guide, Vec3 from, Vec3 to) {
+    const Vec3 along = Normalized(Flattened(guide.DesiredVelocity()));
+    guide.SetNextPosition(from);
+    guide.SetDestination(to);
+    // The mesh stops short of walls, so the last steps go straight for the goal.
+    return guide.RemainingDistance() > 1 && along != kZero ? along : Normalized(Flattened(to - from));
 }
 
 /// The tilt of the stick that moves the player along `heading`, as the camera sees it.
@@ -165,17 +175,16 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
 
     const auto gap = [&] { return Flattened(goal() - player->Position()); };
     const float fullTilt = stick->radius * CanvasScale(GetWorld().Use<Input>().ScreenSize());
-    const Ref<NavAgent> guide = AddGuide(*player);
+    const float brakingDistance = kBrakingSeconds * static_cast<float>(std::max(Record().playerspeed, 1));
+    const Ref<NavAgent> guide = AddGuide(GetWorld(), player->Position());
     const PointerId finger = Driver().Press(stick->Object().name);
     Vec2 offset{0};
 
     for (int left = FramesIn(seconds); left > 0 && stick && stick->IsHeld(); --left) {
         if (glm::length(gap()) <= tolerance) break;
-        guide->SetDestination(goal());
-        // The mesh stops short of walls, so the last steps go straight for the goal.
-        const Vec3 along = Normalized(Flattened(guide->DesiredVelocity()));
-        const Vec3 heading = guide->RemainingDistance() > 1 && along != kZero ? along : Normalized(gap());
-        const Vec2 wanted = TiltFor(heading, Required(Camera::Main(GetWorld()), "camera")) * fullTilt;
+        const Vec3 heading = AskTheWay(*guide, player->Position(), goal());
+        const float push = std::clamp(glm::length(gap()) / brakingDistance, kLeastPush, 1.0f);
+        const Vec2 wanted = TiltFor(heading, Required(Camera::Main(GetWorld()), "camera")) * push * fullTilt;
         Driver().Move(finger, wanted - std::exchange(offset, wanted));
     }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Pool.h"
 #include "game/level/GameManager.h"
+#include "game/level/LoadingScreen.h"
 #include "game/level/SceneNames.h"
 #include "game/player/PlayerActionMaster.h"
 #include "game/save/SaveManager.h"
@@ -49,6 +50,10 @@ void GameManager::LeaveFor(const std::string& scene) {
     CurrentSave().scenename = scene;
     SaveManager::Instance->SaveGame();
     SetActive(loadingPanel, true);
+    // The level plays on behind the panel, where cash can still be collected.
+    if (auto* screen = loadingPanel ? loadingPanel->GetInChildren<LoadingScreen>() : nullptr) {
+        screen->onLeavingScene.Add(*this, &GameManager::OnGameStateChanged);
+    }
     GetWorld().SetTimeScale(1);
     PlayButtonClick();
 }

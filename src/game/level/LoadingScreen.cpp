@@ -61,6 +61,7 @@ void LoadingScreen::ShowFraction(float fraction) const {
 
 void LoadingScreen::LoadingComplete() {
     engine::log::Info("Loading Completed!");
+    onLeavingScene.Raise();
     GetWorld().LoadSceneInBackground(CurrentSave().scenename.value_or(""));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Text> loadingText;
     float fakeLoadTime = 3;    ///< Seconds.
     bool allowswitch = false;  ///< Off for a mere cover.
+
+    engine::Event<> onLeavingScene;  ///< Just before the next scene starts to load.
 
     void StartLoading();
     void LoadingComplete();

@@ -236,6 +236,8 @@ TEST_P(LeavingTest, SavesTheBasesAndLeavesOnceEvenFromThePause) {
 
     manager.PauseButtonClicked();
     (manager.*exit.button)();
+    EXPECT_EQ(Stored().playerBases.at(0).slots.at(0).storedCash, 77);
+    slot.storedCash = 0;
     manager.HomeButtonClicked();
     manager.FisingModeClick();
     manager.PauseButtonClicked();
@@ -243,7 +245,7 @@ TEST_P(LeavingTest, SavesTheBasesAndLeavesOnceEvenFromThePause) {
 
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Record().modeType, exit.mode);
-    EXPECT_EQ(Stored().playerBases.at(0).slots.at(0).storedCash, 77);
+    EXPECT_EQ(Stored().playerBases.at(0).slots.at(0).storedCash, 0) << "collected behind the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTest,
