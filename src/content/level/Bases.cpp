@@ -14,6 +14,7 @@
 #include "game/bases/EnemyBaseLockController.h"
 #include "game/bases/GizmitSlotRefillManager.h"
 #include "game/gizmits/GizmitSpawner.h"
+#include "game/level/CameraDodger.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
 #include "game/level/TextMirror.h"
@@ -47,13 +48,22 @@ game::BaseSlot& AddSlot(SceneObject& marker) {
     return slot;
 }
 
+/// The board over the entrance, read from both sides. It hangs just where the camera passes.
+Text& AddNameSign(SceneObject& building, Vec2 size) {
+    SceneObject& sign = building.AddChild("NameSign", Marker(building, "Sign").LocalPosition());
+    for (const char* part : {"SignBoard", "Sign", "SignBack"}) Marker(building, part).SetParent(&sign);
+    sign.Add<game::CameraDodger>();
+
+    Text& front = AddSignText(Marker(sign, "Sign"), "Home", size);
+    sign.Add<game::TextMirror>(front, AddSignText(Marker(sign, "SignBack"), "", size));
+    return front;
+}
+
 BaseController& AddBase(SceneObject& building, BaseController::OwnerType owner, Vec2 signSize) {
     auto& base = building.Add<BaseController>();
     base.baseOwner = owner;
     base.entryPoint = Marker(building, "Entry");
-    base.baseNameText = AddSignText(Marker(building, "Sign"), "Home", signSize);
-    building.Add<game::TextMirror>(*base.baseNameText,
-                                   AddSignText(Marker(building, "SignBack"), "", signSize));
+    base.baseNameText = AddNameSign(building, signSize);
     return base;
 }
 
@@ -72,8 +82,8 @@ Lock& AddLock(SceneObject& building) {
 
 void AddCashDisplay(game::BaseSlot& slot) {
     constexpr Vec2 kSize{3.4f, 0.9f};
-    SceneObject& board = AddBillboard(Marker(slot.Object(), "Label"), "Cash", kZero, kSize, 34);
-    slot.cashText = AddLabel(board, "", 0.7f, {{}, kSize}, kGold);
+    SceneObject& board = AddBillboard(slot.Object(), "Cash", kUp * 2.45f, kSize, 34);
+    slot.cashText = AddLabel(board, "", 0.6f, {{}, kSize}, kGold);
     slot.cashText->outline = Text::kWidestOutline;
     slot.onCollected.Add(AddSparkle(slot.Object().AddChild("Sparkle", kUp), kGold), &ParticleEffect::Play);
 }

@@ -28,11 +28,12 @@ float HeightOf(const SceneObject& figure) {
     return figure.GetInChildren<MeshRenderer>()->mesh->LocalBounds().high.y;
 }
 
-SceneObject& AddLabels(game::Gizmit& gizmit, float height) {
+SceneObject& AddLabels(game::Gizmit& gizmit) {
     constexpr Vec2 kLine{4, 0.8f};
-    SceneObject& labels = AddBillboard(gizmit.Object(), "Labels", {0, height + 0.9f, 0}, {4, 2}, kLabelRange);
+    SceneObject& labels = AddBillboard(gizmit.Object(), "Labels", kZero, {4, 2}, kLabelRange);
     gizmit.timetovisible = AddLabel(labels, "", 0.6f, {{0, 0.8f}, kLine});
-    gizmit.nameText = AddLabel(labels, "", 0.52f, {{0, 0.25f}, kLine}, ColorOf(gizmit.rarity));
+    gizmit.nameText =
+        AddLabel(labels, "", 0.52f, {{0, 0.25f}, kLine}, Lerp(ColorOf(gizmit.rarity), kWhite, 0.2f));
     gizmit.incomeText = AddLabel(labels, "", 0.48f, {{0, -0.25f}, kLine},
                                  gizmit.rarity == game::GizmitRarity::Epic ? kGold : kWhite);
     for (const auto& label : {gizmit.timetovisible, gizmit.nameText, gizmit.incomeText}) {
@@ -80,7 +81,7 @@ Template GizmitTemplate(const game::GizmitType& type, std::string model) {
                 auto& look = object.Add<game::GizmitLook>();
                 look.figure = AddGizmitFigure(object, model);
                 look.height = HeightOf(*look.figure);
-                look.labels = AddLabels(gizmit, look.height);
+                look.labels = AddLabels(gizmit);
             }};
 }
 

@@ -1,6 +1,8 @@
 #include "game/gizmits/GizmitLook.h"
 
 #include "game/gizmits/Gizmit.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerActionMaster.h"
 
 namespace game {
 
@@ -11,6 +13,17 @@ namespace {
 constexpr float kGrowthRate = 12;   ///< Per second.
 constexpr float kStackRise = 0.8f;  ///< Of a figure's height: the next one sits on its head, not its ears.
 
+// In metres.
+constexpr float kLabelsAboveHead = 0.9f;
+constexpr float kLabelsAtHome = 3.3f;  ///< Above the feet.
+constexpr float kReadingDistance = 3.5f;
+
+bool IsPlayerNear(Vec3 point) {
+    const auto& level = GameManager::Instance;
+    if (!level || !level->playerActionMaster) return false;
+    return glm::distance(level->playerActionMaster->Object().Position(), point) < kReadingDistance;
+}
+
 }  // namespace
 
 void GizmitLook::OnCreate() {
@@ -20,11 +33,18 @@ void GizmitLook::OnCreate() {
 void GizmitLook::OnLateUpdate(float dt) {
     if (!gizmit || !figure) return;
     const bool carried = IsCarried();
-    SetActive(labels, !carried);
+    PlaceLabels();
     size = Lerp(size, carried ? carriedScale : 1.0f, kGrowthRate * dt);
     figure->SetLocalScale(size);
     figure->SetLocalPosition(carried ? kUp * HeightInStack() : kZero);
     if (gizmit->IsWalkingLane()) FaceLaneEnd();
+}
+
+void GizmitLook::PlaceLabels() const {
+    if (!labels) return;
+    const bool atHome = gizmit->currentSlot && gizmit->owner == Gizmit::OwnerType::Player;
+    labels->SetActive(atHome ? IsPlayerNear(Object().Position()) : !IsCarried());
+    labels->SetLocalPosition(kUp * (atHome ? kLabelsAtHome : height + kLabelsAboveHead));
 }
 
 bool GizmitLook::IsCarried() const {

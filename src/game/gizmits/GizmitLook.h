@@ -8,6 +8,7 @@ class Gizmit;
 
 /// Shows the Gizmit of its object to advantage, and has no say in the rules. The figure pops into being
 /// and faces the way it walks; carried ones lose their labels and ride small, one on top of the other.
+/// In the crowded home a gizmit shows its labels only to a player close by, above its slot's cash.
 class GizmitLook final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> figure;  ///< The child that holds the model.
@@ -23,6 +24,7 @@ private:
     bool IsCarried() const;
     float HeightInStack() const;
     void FaceLaneEnd();
+    void PlaceLabels() const;
 
     engine::Ref<Gizmit> gizmit;
     float size = 0;  ///< The figure's scale, which trails the one it should have.

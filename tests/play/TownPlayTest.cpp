@@ -1,0 +1,152 @@
+#include "engine/navigation/NavAgent.h"
+#include "game/bases/BaseController.h"
+#include "game/bases/BaseLockController.h"
+#include "game/bases/BaseSlot.h"
+#include "game/bases/EnemyBaseLockController.h"
+#include "game/gizmits/GizmitBox.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerActionMaster.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class TownPlayTest : public test::PlayTest {
+protected:
+    /// Without the rivals, whose blows have tests of their own.
+    void StartInQuietTown() {
+        StartIn(scenes::kDayLevel);
+        for (NavAgent* agent : GetWorld().FindAll<NavAgent>()) {
+            if (!agent->Object().Get<Gizmit>()) agent->Object().SetActive(false);
+        }
+    }
+
+    static BaseController& Home() { return *GameManager::Instance->playerBases->at(0); }
+    static BaseController& Den() { return *GameManager::Instance->enemyBases->at(0); }
+    PlayerActionMaster& Hands() const { return The<PlayerActionMaster>(); }
+
+    Gizmit& NearestFreeGizmit() const {
+        std::vector<Gizmit*> free = GetWorld().FindAll<Gizmit>();
+        std::erase_if(free, [](const Gizmit* gizmit) { return gizmit->owner != Gizmit::OwnerType::None; });
+        std::ranges::sort(free, {}, [&](const Gizmit* gizmit) {
+            return glm::distance(gizmit->Object().Position(), Player().Position());
+        });
+        return *free.at(0);
+    }
+
+    void PlaceCarriedIn(BaseSlot& slot) {
+        const Ref<Gizmit> carried = Hands().carriedGizmit();
+        ASSERT_TRUE(carried);
+        ASSERT_TRUE(WalkTo(slot.Object()));
+        Tap("Interact");
+        ASSERT_EQ(slot.currentGizmit, carried);
+    }
+
+    /// Name and cash of every slot in the level.
+    static std::vector<std::pair<std::string, int>> AllSlots() {
+        std::vector<std::pair<std::string, int>> contents;
+        for (const auto& bases : {GameManager::Instance->playerBases, GameManager::Instance->enemyBases}) {
+            for (const auto& base : *bases) {
+                for (const auto& slot : base->slots) {
+                    contents.emplace_back(slot->currentGizmit ? slot->currentGizmit->displayName : "",
+                                          slot->storedCash);
+                }
+            }
+        }
+        return contents;
+    }
+};
+
+TEST_F(TownPlayTest, WhatIsPickedUpStolenAndEarnedIsThereAfterTheNextStart) {
+    StartInQuietTown();
+    RunFor(8);
+    ASSERT_TRUE(WalkTo(NearestFreeGizmit().Object()));
+    Tap("PickUp");
+    BaseSlot& first = *Home().slots[0];
+    ASSERT_NO_FATAL_FAILURE(PlaceCarriedIn(first));
+
+    BaseSlot& robbed = *Den().slots[0];
+    ASSERT_TRUE(WalkTo(robbed.Object()));
+    const Ref<Gizmit> loot = robbed.currentGizmit;
+    Tap("Steal");
+    ASSERT_NO_FATAL_FAILURE(PlaceCarriedIn(*Home().slots[1]));
+    EXPECT_EQ(Home().slots[1]->currentGizmit, loot);
+    EXPECT_EQ(loot->owner, Gizmit::OwnerType::Player);
+    EXPECT_TRUE(test::Near(loot->Object().Scale(), kOne));
+    EXPECT_TRUE(robbed.HoldsGizmit());
+
+    EXPECT_EQ(Record().playerMoney, 0);
+    const int waiting = first.storedCash;
+    ASSERT_GT(waiting, 0);
+    ASSERT_TRUE(WalkTo(first.Object()));
+    EXPECT_GE(Record().playerMoney, waiting);
+    RunFor(2);
+
+    const auto slots = AllSlots();
+    const std::int64_t balance = Record().playerMoney;
+    StartInQuietTown();
+    EXPECT_EQ(AllSlots(), slots);
+    EXPECT_EQ(Record().playerMoney, balance);
+    EXPECT_EQ(log.problems, std::vector<std::string>{});
+}
+
+TEST_F(TownPlayTest, TheHomesGateStopsRivalsButNotThePlayer) {
+    StartInQuietTown();
+    auto& lock = The<BaseLockController>();
+    const Vec3 inside = Player().Position(), outside = lock.gateObject->ToWorld({0, 0, 6});
+    ASSERT_TRUE(WalkTo(lock.Object()));
+    ASSERT_TRUE(lock.IsLocked());
+    ASSERT_TRUE(WalkTo(outside));
+
+    auto& rival = GetWorld().SceneRoot().AddChild("Rival", outside + kRight * 3.0f).Add<NavAgent>();
+    Step();
+    rival.SetDestination(inside);
+    RunFor(10);
+    EXPECT_GT(rival.Object().Position().z, lock.gateObject->Position().z);
+
+    ASSERT_TRUE(RunUntil([&] { return !lock.IsLocked(); }, 30));
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(rival.Object().Position(), inside) < 1; }));
+}
+
+TEST_F(TownPlayTest, ARivalsGateHoldsThePlayerOnlyWhileItIsLocked) {
+    StartInQuietTown();
+    auto& lock = *Den().Object().GetInChildren<EnemyBaseLockController>();
+    const Vec3 outside = lock.gateObject->ToWorld({0, 0, 6});
+    ASSERT_TRUE(WalkTo(Den().Object()));
+    lock.ForceLock(4);
+    EXPECT_FALSE(WalkTo(outside, 1, 3));
+    EXPECT_TRUE(WalkTo(outside, 1, 3));
+}
+
+TEST_F(TownPlayTest, ThreeSwingsBreakACrateAndItsGizmitCanBeTaken) {
+    StartInQuietTown();
+    auto& crate = The<GizmitBox>();
+    ASSERT_TRUE(WalkTo(crate.Object(), 1.8f));
+    EXPECT_EQ(crate.currentHealth, 30);
+    Driver().TapKey(Key::Digit1);
+    for (const float left : {20.0f, 10.0f, 0.0f}) {
+        RunFor(0.8f);
+        Driver().TapKey(Key::F);
+        RunFor(0.4f);
+        EXPECT_EQ(crate.currentHealth, left);
+    }
+    Tap("PickUp");
+    EXPECT_TRUE(Hands().IsCarrying());
+}
+
+TEST_F(TownPlayTest, ThePortalsLeadToTheRunAndBack) {
+    StartInQuietTown();
+    for (const auto& [from, to] : {std::pair{"PortalTown", "PortalRun"}, {"PortalRun", "PortalTown"}}) {
+        ASSERT_TRUE(WalkTo(Named(from).ToWorld({0, 0, 6})));
+        const auto arrived = [&, to = to] {
+            return glm::distance(Player().Position(), Named(to).Position()) < 15;
+        };
+        for (int tries = 0; tries < 20 && !arrived(); ++tries) std::ignore = WalkTo(Named(from), 0.1f, 0.1f);
+        RunFor(1);
+        ASSERT_TRUE(arrived()) << from;
+    }
+}
+
+}  // namespace
