@@ -82,7 +82,7 @@ Lock& AddLock(SceneObject& building) {
 
 void AddCashDisplay(game::BaseSlot& slot) {
     constexpr Vec2 kSize{3.4f, 0.9f};
-    SceneObject& board = AddBillboard(slot.Object(), "Cash", kUp * 2.45f, kSize, 34);
+    SceneObject& board = AddBillboard(slot.Object(), "Cash", kUp * 2.3f, kSize, 34);
     slot.cashText = AddLabel(board, "", 0.6f, {{}, kSize}, kGold);
     slot.cashText->outline = Text::kWidestOutline;
     slot.onCollected.Add(AddSparkle(slot.Object().AddChild("Sparkle", kUp), kGold), &ParticleEffect::Play);

@@ -135,7 +135,7 @@ Button& AddCloseButton(const Dialog& dialog, std::string name) {
 
 SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float fadeEnd) {
     SceneObject& object = parent.AddChild(std::move(name), position);
-    AddWorldCanvas(object, size, fadeEnd);
+    AddWorldCanvas(object, size, fadeEnd).nearFade = 8.5f;  // Just short of the player.
     return object;
 }
 

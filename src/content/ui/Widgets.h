@@ -59,6 +59,7 @@ Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 
 Button& AddCloseButton(const Dialog& dialog, std::string name);
 
 /// A canvas in the world, `size` metres large, that turns to the camera and is gone at `fadeEnd` metres.
+/// It also fades between the camera and the player, where it would loom.
 SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float fadeEnd);
 /// Text that fills the board of `size` metres behind a sign's marker.
 Text& AddSignText(SceneObject& marker, std::string text, Vec2 size, Color fill = kWhite);

@@ -7,6 +7,7 @@ namespace engine {
 
 float Canvas::AlphaAt(float distance) const {
     if (distance >= fadeEnd) return 0;
+    if (distance < nearFade) return Clamp01(4 * distance / nearFade - 3);
     return distance <= fadeStart ? 1 : (fadeEnd - distance) / (fadeEnd - fadeStart);
 }
 

@@ -30,6 +30,7 @@ public:
     bool faceCamera = true;
     float fadeStart = 45;  ///< Metres from the camera at which it starts to fade.
     float fadeEnd = 60;    ///< Metres beyond which it is not drawn.
+    float nearFade = 0;    ///< Metres within which it fades too; it is gone a quarter nearer.
 
     explicit Canvas(Space space = Space::Screen, int sortOrder = 0) : space(space), sortOrder(sortOrder) {}
 

@@ -15,7 +15,7 @@ constexpr float kStackRise = 0.8f;  ///< Of a figure's height: the next one sits
 
 // In metres.
 constexpr float kLabelsAboveHead = 0.9f;
-constexpr float kLabelsAtHome = 3.3f;  ///< Above the feet.
+constexpr float kLabelsAtHome = 3.1f;  ///< Above the feet.
 constexpr float kReadingDistance = 3.5f;
 
 bool IsPlayerNear(Vec3 point) {
