@@ -50,7 +50,7 @@ void ContactTracker::FindTriggerContacts() {
 
 void ContactTracker::TestPair(const ColliderEntry& a, const ColliderEntry& b) {
     if (!(a.isTrigger || b.isTrigger) || !colliders.CanMeet(a, b)) return;
-    if (Touch(a.shape, b.shape)) return Add(a, b, std::nullopt);
+    if (ShapesTouch(a.shape, b.shape)) return Add(a, b, std::nullopt);
     if ((a.isOnBody || b.isOnBody) && MetOnTheWay(a, b)) {
         Add(a, b, std::nullopt);
         passers.push_back(a.id);

@@ -33,7 +33,7 @@ const std::vector<Collider*>& Physics::OverlapSphere(Vec3 center, float radius, 
     overlaps.clear();
     colliders->ForEachIn(sphere.Bounds(), layers, ColliderSet::Kinds::SolidsAndTriggers,
                          [&](const ColliderEntry& entry) {
-                             if (Touch(sphere, entry.shape)) overlaps.push_back(entry.collider);
+                             if (ShapesTouch(sphere, entry.shape)) overlaps.push_back(entry.collider);
                          });
     return overlaps;
 }

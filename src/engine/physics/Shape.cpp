@@ -71,7 +71,7 @@ Gap GapBetween(const Shape& shape, const Shape& other) {
     return {static_cast<float>(result.distance) - radii, shape.rotation * FromBullet(result.normal)};
 }
 
-bool Touch(const Shape& shape, const Shape& other) {
+bool ShapesTouch(const Shape& shape, const Shape& other) {
     const auto gap = GapWhileCoresAreApart(shape, other);
     return !gap || gap->distance <= 0;
 }

@@ -46,7 +46,7 @@ struct Gap {
 Gap GapBetween(const Shape& shape, const Shape& other);
 
 /// Cheaper than GapBetween when the depth does not matter.
-bool Touch(const Shape& shape, const Shape& other);
+bool ShapesTouch(const Shape& shape, const Shape& other);
 
 /// How far `shape` gets along the unit vector `direction` before it meets `other`, and the normal
 /// there. None when that is beyond `maxDistance`, or when they overlap from the start.
