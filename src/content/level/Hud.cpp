@@ -31,8 +31,8 @@ void AddCorners(SceneObject& hud, GameManager& manager) {
                                    {{60, -232}, kCornerButton, anchor::kTopLeft});
     manager.backhomeBUtton = Bind(base, manager, &GameManager::OnSnapToHome);
 
-    Button& pause =
-        AddRoundButton(hud, "Pause", Hue::Blue, "icons/pause", {{-58, -58}, kCornerButton, anchor::kTopRight});
+    Button& pause = AddRoundButton(hud, "Pause", Hue::Blue, "icons/pause",
+                                   {{-58, -58}, kCornerButton, anchor::kTopRight});
     pause.shortcut = Key::Escape;
     AddKeyHint(pause.Object(), "Esc");
     manager.pauseButton = Bind(pause, manager, &GameManager::PauseButtonClicked);
@@ -50,7 +50,7 @@ void AddMessages(Level& level) {
     manager.gainColor = Rgb(0x7DFF6B);
     manager.spendColor = kRed;
 
-    SceneObject& notice = AddBox(canvas, "Notice", {{0, -180}, {620, 68}, anchor::kTop});
+    SceneObject& notice = AddBox(canvas, "Notice", {{0, -180}, {560, 68}, anchor::kTop});
     notice.Add<Image>(Sprite{"ui/notice"});
     manager.allBasesFullText = notice.Add<Text>("", 32.0f);
 }

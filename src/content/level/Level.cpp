@@ -1,13 +1,20 @@
 #include "content/level/Level.h"
 
 #include "content/Props.h"
+#include "content/templates/Effects.h"
 #include "content/ui/Widgets.h"
 #include "game/level/GameManager.h"
+#include "game/level/SceneNames.h"
 
 namespace content {
 
+bool Level::IsFishing() const {
+    return root.name == game::scenes::kFishingLevel;
+}
+
 Level BeginLevel(SceneObject& root, std::string_view worldModel) {
     auto& manager = root.AddChild("GameManager").Add<game::GameManager>();
+    manager.standParticlePrefabs = {SparkleBurst(kGold, Afterwards::Stay), ConfettiBurst(Afterwards::Stay)};
     return {.root = root,
             .land = AddScenery(root, worldModel),
             .manager = manager,

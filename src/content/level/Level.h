@@ -24,6 +24,8 @@ struct Level {
     // Set by the piece that adds them, for the pieces that follow.
     game::BaseController* home = nullptr;
     game::PlayerActionMaster* player = nullptr;
+
+    bool IsFishing() const;
 };
 
 /// An empty level on the scenery model `worldModel`: its land, its manager and its canvases.

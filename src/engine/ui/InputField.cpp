@@ -36,6 +36,11 @@ void InputField::TakeCursor() {
     blinkTime = 0;
 }
 
+void InputField::OnEnable() {
+    if (takesCursorWhenShown) TakeCursor();
+    ShowText();
+}
+
 void InputField::OnUpdate(float) {
     blinkTime = std::fmod(blinkTime + GetTime().unscaledDelta, kBlinkPeriod);
     ShowText();

@@ -21,6 +21,7 @@ public:
     Ref<Text> label;         ///< Shows the text and the caret.
     Ref<Text> placeholder;   ///< Optional; shown while the field is empty and has no cursor.
     int characterLimit = 0;  ///< In whole characters; 0 for none.
+    bool takesCursorWhenShown = false;
 
     const std::string& GetText() const { return text; }
     /// Leaves out control characters, broken UTF-8 and all beyond the limit. Raises nothing.
@@ -32,7 +33,7 @@ public:
 private:
     friend class Ui;
 
-    void OnEnable() override { ShowText(); }
+    void OnEnable() override;
     void OnUpdate(float dt) override;
     void OnPress(const Finger&) override { TakeCursor(); }
 

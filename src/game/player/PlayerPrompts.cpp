@@ -21,6 +21,8 @@ void PlayerPrompts::OnLateUpdate(float) {
     const PlayerActionMaster& player = *GameManager::Instance->playerActionMaster;
     SetActive(stealKey, CanSteal(player));
     if (interactCaption) interactCaption->SetText(player.IsCarrying() ? "Place" : "Take");
+    SetActive(emptyHandedGoal, !player.IsCarrying());
+    SetActive(carryingGoal, player.IsCarrying());
 }
 
 }  // namespace game

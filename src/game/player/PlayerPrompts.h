@@ -14,6 +14,7 @@ public:
     /// The on-screen R. Shown only while that key would steal, which the interact button never does.
     engine::Ref<engine::SceneObject> stealKey;
     engine::Ref<engine::Text> interactCaption;
+    engine::Ref<engine::SceneObject> emptyHandedGoal, carryingGoal;  ///< One of the two is shown.
 
 private:
     void OnLateUpdate(float dt) override;
