@@ -1,13 +1,29 @@
 #include "game/level/GameManager.h"
+#include "game/shop/ShopManagerScript.h"
+#include "game/shop/SpecialWeaponInfoInShop.h"
 
 namespace game {
+namespace {
 
-// Without a shop manager these open nothing.
+void ShowWeaponPage(bool shown) {
+    const auto& shop = ShopManagerScript::Instance;
+    if (!shop || !shop->specialWeaponsInfoInShop) return;
+    SetActive(shop->specialWeaponsInfoInShop, shown);
+    SetActive(shop->shopPanel, shown);
+}
 
-void GameManager::ActiveGameShop() {}
+}  // namespace
 
-void GameManager::OpenWeaponShopPanel() {}
+void GameManager::ActiveGameShop() {
+    if (ShopManagerScript::Instance) ShopManagerScript::Instance->ActivePanel();
+}
 
-void GameManager::CloseWeaponShopPanel() {}
+void GameManager::OpenWeaponShopPanel() {
+    ShowWeaponPage(true);
+}
+
+void GameManager::CloseWeaponShopPanel() {
+    ShowWeaponPage(false);
+}
 
 }  // namespace game

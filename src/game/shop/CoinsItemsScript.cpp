@@ -1,0 +1,28 @@
+#include "game/shop/CoinsItemsScript.h"
+
+#include "engine/ui/Button.h"
+#include "game/ads/Ads_Manager.h"
+#include "game/level/GameManager.h"
+#include "game/sound/AudioManager.h"
+
+namespace game {
+
+void CoinsItemsScript::WireButtons() {
+    if (!freecoinsButton) return;
+    freecoinsButton->onClick.Clear();
+    freecoinsButton->onClick.Add(*this, &CoinsItemsScript::FreeCoinsevent);
+}
+
+void CoinsItemsScript::FreeCoinsevent() {
+    PlayButtonClick();
+    if (Ads_Manager::instance) {
+        Ads_Manager::instance->ShowRewardedVideo({*this, &CoinsItemsScript::FreeCoinsClickedEvent});
+    }
+}
+
+void CoinsItemsScript::FreeCoinsClickedEvent() {
+    PlayEffect("Reward");
+    if (GameManager::Instance) GameManager::Instance->AddPlayerMoney(kFreeCoins);
+}
+
+}  // namespace game
