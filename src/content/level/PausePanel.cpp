@@ -4,6 +4,8 @@
 #include "content/ui/LoadingPanel.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/Widgets.h"
+#include "game/ads/BannerAdz.h"
+#include "game/ads/ShowMediumRectangle.h"
 #include "game/level/GameManager.h"
 #include "game/level/LoadingScreen.h"
 #include "game/sound/AudioManager.h"
@@ -36,6 +38,8 @@ void AddPausePanel(Level& level) {
     const Dialog dialog = AddDialog(canvas, "PausePanel", "Paused", {680, 530});
     SceneObject& panel = dialog.panel;
     manager.PausePanel = dialog.root;
+    dialog.root.Add<game::BannerAdz>();
+    dialog.root.Add<game::ShowMediumRectangle>();
     manager.loadingPanel = AddLoadingPanel(level.root).Object();
 
     AddGoalStrip(level, panel, 136);
