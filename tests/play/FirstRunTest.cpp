@@ -1,0 +1,114 @@
+#include "engine/render/Camera.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "game/bases/BaseController.h"
+#include "game/level/GameManager.h"
+#include "play/PlayTest.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using game::scenes::kDayLevel;
+
+class FirstRunTest : public PlayTest {
+protected:
+    std::string Sign() const {
+        return The<game::GameManager>().playerBases->front()->baseNameText->GetText();
+    }
+    std::string StoredName() const { return GetWorld().Service<PreferenceStore>().GetString("PLAYER_NAME"); }
+
+    bool SeenByLevelCamera() const {
+        return Camera::Main(GetWorld()) == The<game::GameManager>().mainCamera.Get();
+    }
+
+    bool KeysMoveThePlayer() {
+        const Vec3 before = Player().Position();
+        HoldKey(Key::W, 0.3f);
+        return glm::length(Flattened(Player().Position() - before)) > 0.5f;
+    }
+
+    void ExpectPlayable() {
+        for (const char* control : {"Stick", "Jump", "BatToggle", "OpenShop", "BackToBase", "Pause"}) {
+            EXPECT_TRUE(Driver().CanTouch(control));
+        }
+        EXPECT_TRUE(SeenByLevelCamera());
+        EXPECT_TRUE(KeysMoveThePlayer());
+    }
+};
+
+TEST_F(FirstRunTest, ANameIsTypedOntoTheSignAndAskedForOnce) {
+    StartIn(kDayLevel, {});
+    EXPECT_FALSE(KeysMoveThePlayer()) << "keys belong to the field";
+    Driver().Type("Chriss");
+    Driver().TapKey(Key::Backspace);
+    EXPECT_EQ(Sign(), "Chris");
+    Driver().TapKey(Key::Enter);
+    EXPECT_EQ(Sign(), "Chris' Home");
+    ExpectPlayable();
+
+    Kill();
+    StartIn(kDayLevel);
+    EXPECT_EQ(Sign(), "Chris' Home");
+    ExpectPlayable();
+}
+
+TEST_F(FirstRunTest, OddNamesArePlainTextCutAtAWholeCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Player"},
+        {"   ", "Player"},
+        {"{0} %n \"'; --{", "{0} %n \"'; --{"},
+        {"小明😀Жанна", "小明😀Жанна"},
+        {std::string(15, 'x') + "ЖЖ" + std::string(5000, 'y'), std::string(15, 'x') + "Ж"}};
+    for (const auto& [typed, name] : cases) {
+        SCOPED_TRACE(name);
+        StartIn(kDayLevel, {});
+        Driver().Type(typed);
+        Tap("ConfirmName");
+        EXPECT_EQ(Sign(), name + "'s Home");
+
+        Kill();
+        StartIn(kDayLevel);
+        EXPECT_EQ(StoredName(), name);
+        EXPECT_EQ(Sign(), name + "'s Home");
+        GetWorld().Service<PreferenceStore>().Delete("PLAYER_NAME");
+        GetWorld().Service<PreferenceStore>().Save();
+    }
+}
+
+TEST_F(FirstRunTest, TheIntroPlaysOutAloneAndThenAsksForAName) {
+    game::GameSaveData save;
+    save.isTutotial = true;
+    StartIn(kDayLevel, save);
+    EXPECT_FALSE(SeenByLevelCamera());
+    EXPECT_FALSE(IsOnScreen("NamePanel"));
+    EXPECT_FALSE(KeysMoveThePlayer());
+
+    ASSERT_TRUE(RunUntil([&] { return IsOnScreen("NamePanel"); }, 15));
+    EXPECT_FALSE(IsOnScreen("SkipIntro"));
+    Driver().Type("Ada");
+    Driver().TapKey(Key::Escape);
+    Driver().TapKey(Key::Enter);
+    EXPECT_EQ(Sign(), "Ada's Home") << "Enter confirms without the cursor too";
+    ExpectPlayable();
+}
+
+TEST_F(FirstRunTest, SkippingTheIntroHandsANamedPlayerTheControls) {
+    game::GameSaveData save = ReturningPlayer();
+    save.isTutotial = true;
+    StartIn(kDayLevel, save);
+    EXPECT_FALSE(IsOnScreen("Pause"));
+    RunFor(5);
+    Tap("SkipIntro");
+    ASSERT_TRUE(RunUntil([&] { return Driver().CanTouch("CloseAd"); }));
+    Tap("CloseAd");
+    Step(2);
+    ExpectPlayable();
+
+    Kill();
+    StartIn(kDayLevel);
+    ExpectPlayable();
+}
+
+}  // namespace
+}  // namespace test
