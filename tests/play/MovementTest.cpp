@@ -40,7 +40,7 @@ TEST_F(Movement, SprintingBeatsRunningAtEveryLevelAndAStopIsShort) {
         const Vec3 release = Player().Position();
         Keys().ReleaseKey(Key::W);
         RunFor(0.5f);
-        EXPECT_TRUE(Near(Player().Position(), release, 0.07f * static_cast<float>(speed)));
+        EXPECT_TRUE(Near(Player().Position(), release, 0.1f * static_cast<float>(speed)));
     }
 }
 

@@ -56,11 +56,12 @@ game::MoveBehaviour& AddLocomotion(SceneObject& player) {
     return move;
 }
 
-/// It is far larger than the weapon, so that a swing at a box in front never misses.
-Collider& AddHitbox(SceneObject& weapon) {
-    SceneObject& hitbox = weapon.AddChild("SwingHitbox", kUp * 0.7f);
+/// One for every weapon, fixed before the chest: following the hand, it would leave a box and meet it
+/// again within one swing.
+Collider& AddHitbox(SceneObject& player) {
+    SceneObject& hitbox = player.AddChild("SwingHitbox", {0, 1, 0.9f});
     hitbox.layer = game::layers::kPlayer;
-    Collider& collider = hitbox.Add<SphereCollider>(1.5f).SetTrigger();
+    Collider& collider = hitbox.Add<SphereCollider>(1.7f).SetTrigger();
     collider.SetEnabled(false);
     hitbox.Add<game::SwingPickaxe>();
     return collider;
@@ -73,11 +74,9 @@ game::PlayerActionMaster& AddHands(SceneObject& player) {
     hands.gizmitHoldPoint = Marker(player, "HoldPoint");
 
     hands.BaseBallObj = AddHandItem(player, "bat");
-    hands.batHitbox = AddHitbox(*hands.BaseBallObj);
     hands.slapHandObj = AddHandItem(player, "slap_hand");
-    AddHitbox(*hands.slapHandObj);
     hands.specialWeaponsParent = AddSpecialWeapons(player);
-    for (const auto& weapon : hands.specialWeaponsParent->Children()) AddHitbox(*weapon);
+    hands.batHitbox = AddHitbox(player);
     return hands;
 }
 
@@ -109,15 +108,20 @@ void AddDust(SceneObject& player) {
 Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     SceneObject& rig = root.AddChild("CameraRig");
     auto& follow = rig.Add<game::ThirdPersonCameraPro>();
-    follow.pivotOffset = kUp * 2.4f;
+    follow.pivotOffset = kUp * 2.3f;
     follow.shoulderOffset = kZero;
+    follow.sensitivityX = 6;
+    follow.sensitivityY = 3;
     follow.minVerticalAngle = 18;  // Also the pitch that a level begins with.
     follow.maxVerticalAngle = 60;
-    follow.defaultDistance = 10;
-    follow.minDistance = 1.5f;
+    follow.defaultDistance = 9;
+    follow.minDistance = 0.6f;
     follow.collisionLayers = {Layer::Default};
     follow.collisionRadius = 0.35f;
-    follow.lookSmooth = 20;
+    follow.wallHeightBoost = 3;  // Backed against a wall, it looks down from above.
+    follow.wallBoostSpeed = 8;
+    follow.collisionDamping = 7;
+    follow.lookSmooth = 40;  // Any lag turns the view, and the controls with it, in a sideways run.
     follow.cutDistance = 20;
 
     // The view until there is a player to follow.
