@@ -30,7 +30,7 @@ game::LoadingScreen& AddLoadingPanel(SceneObject& parent, AfterLoading after) {
     auto& screen = panel.Add<game::LoadingScreen>();
     screen.loadingPanel = panel;
     screen.allowswitch = after == AfterLoading::SwitchScene;
-    screen.fillBar = AddBar(panel, "Progress", kGold, {{0, 46}, {760, 52}, anchor::kBottom});
+    screen.fillBar = AddBar(panel, "Progress", kGold, {{0, 46}, {640, 52}, anchor::kBottom});
     screen.percentText = AddLabel(panel, "0%", 32, {{0, 46}, {160, 44}, anchor::kBottom});
     // Set from the left, so that the word stands still while its dots come and go.
     screen.loadingText = AddLabel(panel, "Loading.", 38, {{44, 100}, {240, 52}, anchor::kBottom});
