@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/World.h"
+#include "game/enemies/LevelState.h"
 #include "game/player/KnockBack.h"
 #include "game/player/PoseLayers.h"
 
@@ -67,7 +68,7 @@ void EnemyHitReaction::SafeResumeAgent() {
 
 void EnemyHitReaction::LetAgentDrive(bool driving) {
     if (!agent->IsOnNavMesh()) return;
-    agent->isStopped = !driving;
+    agent->isStopped = !driving || AreEnemiesPaused();  // The end of a pause lets it walk on.
     agent->updatePosition = agent->updateRotation = driving;
 }
 
