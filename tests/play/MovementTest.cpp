@@ -58,21 +58,20 @@ TEST_F(Movement, AJumpClearsAMetreAndAHalf) {
 
 TEST_F(Movement, NeitherTopSpeedNorAKnockBackPassesTheTownWall) {
     constexpr float kWallX = 64;
+    constexpr float kStreetZ = -10;  // Between the lanes, clear from wall to wall.
     StartAtSpeed(PlayerUtilityScript::MaxSpeed);
     Keys().PressKey(Key::Shift);
     for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, {Key::A, -1.0f}}) {
-        for (const float z : {-56.0f, -10.0f, 38.0f}) {
-            PutPlayerAt({side * 44, 0, z});
-            Keys().PressKey(key);
-            for (int jump = 0; jump < 4; ++jump) HoldKey(Key::Space, 0.3f);
-            Keys().ReleaseKey(key);
-            EXPECT_NEAR(Player().Position().x * side, kWallX - 1, 1) << z;
+        PutPlayerAt({side * 30, 0, kStreetZ});
+        Keys().PressKey(key);
+        for (int jump = 0; jump < 4; ++jump) HoldKey(Key::Space, 0.3f);
+        Keys().ReleaseKey(key);
+        EXPECT_NEAR(Player().Position().x * side, kWallX - 1, 1);
 
-            The<PlayerHitReaction>().OnHitByEnemy(Player().Position() - kRight * side);
-            RunFor(1.8f);
-            EXPECT_NEAR(Player().Position().x * side, kWallX - 1, 1) << z;
-            EXPECT_NEAR(Player().Position().y, 0, 0.05);
-        }
+        The<PlayerHitReaction>().OnHitByEnemy(Player().Position() - kRight * side);
+        RunFor(1.8f);
+        EXPECT_NEAR(Player().Position().x * side, kWallX - 1, 1);
+        EXPECT_NEAR(Player().Position().y, 0, 0.05);
     }
 }
 

@@ -115,7 +115,7 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     follow.minVerticalAngle = 18;  // Also the pitch that a level begins with.
     follow.maxVerticalAngle = 60;
     follow.defaultDistance = 9;
-    follow.minDistance = 0.6f;
+    follow.minDistance = 0.8f;
     follow.collisionLayers = {Layer::Default};
     follow.collisionRadius = 0.35f;
     follow.wallHeightBoost = 3;  // Backed against a wall, it looks down from above.
