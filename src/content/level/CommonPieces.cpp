@@ -5,6 +5,7 @@
 #include "content/level/Hud.h"
 #include "content/level/Intro.h"
 #include "content/level/NamePanel.h"
+#include "content/level/Offers.h"
 #include "content/level/PausePanel.h"
 #include "content/level/Player.h"
 #include "content/level/Stalls.h"
@@ -24,6 +25,7 @@ void AddCommonPieces(Level& level) {
     AddGoalCard(level);
     AddUpgradePanels(level);
     AddNamePanel(level);
+    AddOffers(level);
     AddPausePanel(level);
     AddIntro(level);
 }

@@ -27,7 +27,9 @@ struct Offer {
 SceneObject& AddOffer(SceneObject& canvas, Scheduler& scheduler, const Offer& offer) {
     const std::string name = offer.name;
     const Dialog dialog = AddDialog(canvas, name, offer.title, {600, 480});
-    AddImage(dialog.panel, "ui/rays", {{0, 90}, {260, 260}}, kGold).Object().Add<game::Spinner>(kForward, 20.0f);
+    AddImage(dialog.panel, "ui/rays", {{0, 90}, {260, 260}}, kGold)
+        .Object()
+        .Add<game::Spinner>(kForward, 20.0f);
     AddIcon(dialog.panel, offer.picture, {{0, 95}, {160, 160}});
     AddLabel(dialog.panel, offer.headline, 52, {{0, -20}, {520, 60}}, kGold);
     AddParagraph(dialog.panel, offer.details, 26, {{0, -76}, {520, 44}});
@@ -38,8 +40,9 @@ SceneObject& AddOffer(SceneObject& canvas, Scheduler& scheduler, const Offer& of
     };
     bind(AddButton(dialog.panel, "Decline" + name, Hue::Grey, "", "No thanks", {{-150, -160}, {220, 84}}),
          offer.decline);
-    bind(AddButton(dialog.panel, "Watch" + name, Hue::Green, "icons/video", "Watch", {{120, -160}, {280, 84}}),
-         offer.watch);
+    bind(
+        AddButton(dialog.panel, "Watch" + name, Hue::Green, "icons/video", "Watch", {{120, -160}, {280, 84}}),
+        offer.watch);
     bind(AddCloseButton(dialog, "Close" + name), offer.decline);
     return dialog.root;
 }
@@ -57,13 +60,10 @@ void AddOffers(Level& level) {
                   &Scheduler::OnClick_CloseRewardedPanel});
     scheduler.interstitialOfferPanel =
         AddOffer(canvas, scheduler,
-                 {"BreakOffer", "Ad Break", "portraits/teapuff", "Tea time!", "Take a breather with a quick ad?",
-                  &Scheduler::OnClick_ShowAd, &Scheduler::ResetTimer});
+                 {"BreakOffer", "Ad Break", "portraits/teapuff", "Tea time!",
+                  "Take a breather with a quick ad?", &Scheduler::OnClick_ShowAd, &Scheduler::ResetTimer});
 
-    auto& guard = canvas.Add<game::OfferGuard>();
-    guard.scheduler = scheduler;
-    guard.lowestPanelOrder = order::kLevelPanels;
-    guard.highestPanelOrder = order::kLoading;
+    canvas.Add<game::OfferGuard>().scheduler = scheduler;
 }
 
 }  // namespace content

@@ -30,6 +30,16 @@ void AddModeButton(const Level& level, SceneObject& panel, const Spot& spot) {
     }
 }
 
+void AddAds(const Dialog& dialog) {
+    dialog.root.Add<game::BannerAdz>();
+    auto& rectangle = dialog.root.Add<game::ShowMediumRectangle>();
+    // The panel stays open behind the loading screen, which the rectangle would cover.
+    for (const char* leaving : {"Restart", "SwitchMode", "GoHome"}) {
+        dialog.panel.Find(leaving)->Get<Button>()->onClick.Add(rectangle,
+                                                               [&rectangle] { rectangle.SetEnabled(false); });
+    }
+}
+
 }  // namespace
 
 void AddPausePanel(Level& level) {
@@ -38,8 +48,6 @@ void AddPausePanel(Level& level) {
     const Dialog dialog = AddDialog(canvas, "PausePanel", "Paused", {680, 530});
     SceneObject& panel = dialog.panel;
     manager.PausePanel = dialog.root;
-    dialog.root.Add<game::BannerAdz>();
-    dialog.root.Add<game::ShowMediumRectangle>();
     manager.loadingPanel = AddLoadingPanel(level.root).Object();
 
     AddGoalStrip(level, panel, 136);
@@ -51,6 +59,7 @@ void AddPausePanel(Level& level) {
     AddModeButton(level, panel, Cell(1, 0));
     AddButton(panel, "GoHome", Hue::Blue, "icons/home", "Main menu", Cell(0, 1))
         .onClick.Add(manager, &GameManager::HomeButtonClicked);
+    AddAds(dialog);
 
     SceneObject& settings = AddSettingsPanel(dialog.root);
     AddButton(panel, "OpenSettings", Hue::Blue, "icons/settings", "Settings", Cell(1, 1))

@@ -3,23 +3,32 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/level/GameManager.h"
 
 namespace game {
 
-void OfferGuard::OnUpdate(float) {
-    const bool isPlaying = GameManager::Instance && GameManager::Instance->playerActionMaster;
-    if (scheduler) scheduler->isGameplayBusy = !isPlaying || IsAnyPanelOpen();
+namespace {
+
+/// Panels are what keeps touches from the game; a notice does not.
+bool ShowsPanel(const engine::SceneObject& object) {
+    if (!object.IsActive()) return false;
+    const auto* image = object.Get<engine::Image>();
+    return (image && image->blocksTouches) ||
+           std::ranges::any_of(object.Children(), [](const auto& child) { return ShowsPanel(*child); });
 }
 
-bool OfferGuard::IsAnyPanelOpen() const {
-    return std::ranges::any_of(GetWorld().Use<engine::Ui>().ScreenCanvases(), [this](const engine::Canvas* canvas) {
-        return canvas->sortOrder >= lowestPanelOrder && canvas->sortOrder <= highestPanelOrder &&
-               canvas->Object().GetInChildren<engine::Graphic>();
-    });
+}  // namespace
+
+void OfferGuard::OnUpdate(float) {
+    if (!scheduler) return;
+    const bool isPlaying = GameManager::Instance && GameManager::Instance->playerActionMaster;
+    scheduler->isGameplayBusy =
+        !isPlaying ||
+        std::ranges::any_of(GetWorld().Use<engine::Ui>().ScreenCanvases(),
+                            [](const engine::Canvas* canvas) { return ShowsPanel(canvas->Object()); });
 }
 
 }  // namespace game

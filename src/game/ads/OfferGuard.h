@@ -11,13 +11,9 @@ class InterstitialAdsScheduler;
 class OfferGuard final : public engine::Component {
 public:
     engine::Ref<InterstitialAdsScheduler> scheduler;
-    /// The sort orders, both included, of the canvases that hold nothing but panels.
-    int lowestPanelOrder = 0;
-    int highestPanelOrder = 0;
 
 private:
     void OnUpdate(float dt) override;
-    bool IsAnyPanelOpen() const;
 };
 
 }  // namespace game
