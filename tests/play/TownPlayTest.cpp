@@ -123,6 +123,7 @@ TEST_F(TownPlayTest, ARivalsGateHoldsThePlayerOnlyWhileItIsLocked) {
 TEST_F(TownPlayTest, ThreeSwingsBreakACrateAndItsGizmitCanBeTaken) {
     StartInQuietTown();
     auto& crate = The<GizmitBox>();
+    ASSERT_TRUE(WalkTo({0, 0, crate.Object().Position().z}));  // Up the street, clear of the stalls.
     ASSERT_TRUE(WalkTo(crate.Object(), 1.8f));
     EXPECT_EQ(crate.currentHealth, 30);
     Driver().TapKey(Key::Digit1);

@@ -34,10 +34,10 @@ struct Rival {
 
 /// The farther from home, the better the loot, and so the more often the gate is shut.
 constexpr Rival kRivals[] = {
-    {"Grabby's Den", Rgb(0xFF7A3D), 1, 0},
-    {"Snatch Shack", Rgb(0xFF5FA8), 1, 0},
-    {"Fort Filch", Rgb(0xF2484E), 4, 0},
-    {"Baron Swipe's", Rgb(0x8E6BFF), 4, 6},
+    {"Grabby's Den", Rgb(0xFF7A3D), 0.5f, 0},
+    {"Snatch Shack", Rgb(0xFF5FA8), 0.5f, 0},
+    {"Fort Filch", Rgb(0xF2484E), 2.5f, 0},
+    {"Baron Swipe's", Rgb(0x8E6BFF), 2.5f, 6},
 };
 
 game::BaseSlot& AddSlot(SceneObject& marker) {
