@@ -1,0 +1,57 @@
+#include "content/ui/ShopVideoOffer.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/NumberText.h"
+#include "game/level/Spinner.h"
+#include "game/shop/ShopTab.h"
+
+namespace content {
+namespace {
+
+Button& AddDismissButton(SceneObject& parent, game::ShopTab& tab, std::string name, Hue hue, std::string caption,
+                         const Spot& spot) {
+    Button& button = AddButton(parent, std::move(name), hue, "", std::move(caption), spot);
+    button.shortcut = Key::Escape;
+    button.onClick.Add(tab, &game::ShopTab::NoThanks);
+    return button;
+}
+
+}  // namespace
+
+ShopVideoOffer AddShopVideoOffer(SceneObject& page, game::ShopTab& tab, std::vector<Ware> wares) {
+    constexpr float kColumn = 130;
+    const Dialog dialog = AddDialog(page, "NotEnoughCash", "", {820, 360});
+    dialog.panel.SetLocalPosition({0, -80, 0});  // Clear of the level's notice.
+    tab.NotEnoughCashPanel = dialog.root;
+    Text& title = *dialog.panel.GetInChildren<Text>();
+
+    const Vec2 showcase{-255, -4};
+    AddImage(dialog.panel, "ui/rays", {showcase, Vec2{270}}, kGold).Object().Add<game::Spinner>(kForward, -14.0f);
+    Image& portrait = AddIcon(dialog.panel, wares.front().portrait, {showcase, Vec2{210}});
+
+    SceneObject& asking = AddStretch(dialog.panel, "Asking");
+    Text& price = AddParagraph(asking, "", 28, {{kColumn, 76}, {490, 72}});
+    Text& videosLeft = AddLabel(asking, "", 38, {{kColumn, 4}, {490, 52}}, kGold);
+    Button& watch = AddButton(asking, "UnlockByVideo", Hue::Green, "icons/video", "Watch", {{kColumn + 122, -92}, {240, 84}});
+    AddDismissButton(asking, tab, "NoThanks", Hue::Red, "No thanks", {{kColumn - 128, -92}, {228, 84}});
+
+    SceneObject& won = AddStretch(dialog.panel, "Won");
+    AddLabel(won, "Unlocked!", 64, {{kColumn, 64}, {490, 80}}, kGold);
+    AddParagraph(won, "It is yours, and selected.", 30, {{kColumn, 2}, {490, 44}});
+    AddDismissButton(won, tab, "EnjoyUnlock", Hue::Green, "Great!", {{kColumn, -92}, {260, 84}});
+
+    tab.onRefreshed.Add(dialog.root, [&, wares = std::move(wares)]() mutable {
+        const Ware* ware = game::RecordAt(wares, tab.selectedindex);
+        if (!ware) return;
+        title.SetText(ware->name);
+        portrait.sprite = Sprite{ware->portrait};
+        price.SetText(fmt::format("Come back with ${},\nor unlock for free:", text::Grouped(ware->price)));
+        const bool locked = tab.StateOf(tab.selectedindex) == game::ShopTab::ItemState::Locked;
+        asking.SetActive(locked);
+        won.SetActive(!locked);
+    });
+    return {watch, videosLeft};
+}
+
+}  // namespace content
