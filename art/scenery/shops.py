@@ -110,7 +110,7 @@ def character_stand():
     model.solid('Stand', (-1.4, 1.4), (0, 3.2), (-1.5, 1.4))
     model.marker('Figure', y=0.7)
     model.marker('Sign', 0, 4.4, -0.9, 180)
-    _zone(model, 3.6, 1.6, c.PURPLE)
+    _zone(model, 0, 2.7, c.PURPLE)
     return model
 
 

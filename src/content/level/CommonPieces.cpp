@@ -9,6 +9,7 @@
 #include "content/level/PausePanel.h"
 #include "content/level/Player.h"
 #include "content/level/Stalls.h"
+#include "content/level/Stands.h"
 #include "content/level/Surroundings.h"
 #include "content/level/TouchControls.h"
 #include "content/level/UpgradePanels.h"
@@ -19,6 +20,7 @@ void AddCommonPieces(Level& level) {
     AddSurroundings(level);
     AddHome(level);
     AddStalls(level);
+    AddStands(level);
     AddPlayer(level);
     AddTouchControls(level);
     AddHud(level);

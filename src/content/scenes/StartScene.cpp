@@ -2,6 +2,7 @@
 
 #include "content/scenes/AdObjects.h"
 #include "content/ui/LoadingPanel.h"
+#include "content/ui/ShopPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "game/level/LoadingScreen.h"
@@ -30,6 +31,7 @@ void BuildStartScene(SceneObject& root) {
     root.AddChild("SaveManager").Add<game::SaveManager>();
     AddAudioManager(root);
     AddAdManager(root);
+    AddShop(root);
 
     root.AddChild("StraightToLevel").Add<StraightToLevel>();
     AddLoadingPanel(root).Object().SetActive(true);

@@ -10,15 +10,20 @@ namespace {
 /// How far the face of a button lies above its middle, because of the lip below it.
 constexpr float kFaceLift = 4;
 
-Button& AddBlankButton(SceneObject& parent, std::string name, std::string_view shape, Hue hue,
-                       const Spot& spot) {
+void Paint(Button& button, std::string_view shape, Hue hue) {
     constexpr const char* kHueNames[] = {"green", "blue", "yellow", "red", "purple", "grey"};
     const std::string sprite = fmt::format("ui/{}_{}", shape, kHueNames[static_cast<int>(hue)]);
-    SceneObject& object = AddBox(parent, std::move(name), spot);
-    object.Add<Image>(Sprite{sprite});
-    auto& button = object.Add<Button>();
+    button.Object().Get<Image>()->sprite = Sprite{sprite};
     button.pressedSprite = Sprite{sprite + "_pressed"};
     button.disabledSprite = Sprite{fmt::format("ui/{}_grey", shape)};
+}
+
+Button& AddBlankButton(SceneObject& parent, std::string name, std::string_view shape, Hue hue,
+                       const Spot& spot) {
+    SceneObject& object = AddBox(parent, std::move(name), spot);
+    object.Add<Image>();
+    auto& button = object.Add<Button>();
+    Paint(button, shape, hue);
     return button;
 }
 
@@ -92,6 +97,10 @@ Button& AddRoundButton(SceneObject& parent, std::string name, Hue hue, std::stri
     Button& button = AddBlankButton(parent, std::move(name), "round", hue, spot);
     AddIcon(button.Object(), icon, {{0, spot.size.y * 0.04f}, spot.size * 0.6f});
     return button;
+}
+
+void SetHue(Button& button, Hue hue) {
+    Paint(button, "button", hue);
 }
 
 Image& AddBar(SceneObject& parent, std::string name, Color fill, const Spot& spot) {

@@ -43,6 +43,9 @@ Button& AddButton(SceneObject& parent, std::string name, Hue hue, std::string_vi
 Button& AddRoundButton(SceneObject& parent, std::string name, Hue hue, std::string_view icon,
                        const Spot& spot);
 
+/// Recolours a rectangular button.
+void SetHue(Button& button, Hue hue);
+
 /// A framed bar. Returns its fill.
 Image& AddBar(SceneObject& parent, std::string name, Color fill, const Spot& spot);
 /// A dark plate with a coin. Returns the text of the amount, a child of the plate.

@@ -168,6 +168,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// The shop outlives the level, and must not stay open over the next scene.
+    void OnDestroy() override { CloseWeaponShopPanel(); }
     void OnAppQuit() override { OnGameStateChanged(); }
 
     static engine::Routine ShowFor(TextRef label, std::string text, float seconds);
