@@ -21,7 +21,8 @@ SceneObject& AddWavingFigure(SceneObject& stand, Vec3 position, int characterId)
     figure.SetLocalScale(1.2f);
     Animator& animator = AddCharacterFigure(figure, characterId);
     const float firstWave = 0.6f * static_cast<float>(characterId);  // So that the wave runs down the row.
-    animator.CallEvery("Wave", firstWave, kWavePeriod, [&animator] { animator.SetTrigger(PeopleGraphs::kWaveTrigger); });
+    animator.CallEvery("Wave", firstWave, kWavePeriod,
+                       [&animator] { animator.SetTrigger(PeopleGraphs::kWaveTrigger); });
     return figure;
 }
 
@@ -29,7 +30,8 @@ SceneObject& AddWavingFigure(SceneObject& stand, Vec3 position, int characterId)
 void AddLock(SceneObject& stand, SceneObject& ring) {
     SceneObject& lock = stand.AddChild("Lock");
     ring.SetParent(&lock);
-    AddIcon(AddBillboard(lock, "Padlock", {0, 0.9f, 1.9f}, Vec2{1}, kLabelRange), "icons/lock", {{}, Vec2{1}});
+    AddIcon(AddBillboard(lock, "Padlock", {0, 0.9f, 1.9f}, Vec2{1}, kLabelRange), "icons/lock",
+            {{}, Vec2{1}});
 }
 
 void AddStand(Level& level, const SceneObject& site, const game::CharacterInfo::CharacterData& character) {
@@ -41,7 +43,8 @@ void AddStand(Level& level, const SceneObject& site, const game::CharacterInfo::
     object.Add<SphereCollider>(2.3f, kUp * 0.5f).SetTrigger();
     auto& stand = object.Add<game::CharacterStand>();
     stand.characterId = character.characterId;
-    stand.standVisualRoot = AddWavingFigure(object, Marker(model, "Figure").Position(), character.characterId);
+    stand.standVisualRoot =
+        AddWavingFigure(object, Marker(model, "Figure").Position(), character.characterId);
     AddLock(object, Marker(model, "Ground_Ring"));  // Second, where the stand looks for it.
 
     const Vec2 size{5.6f, 0.7f};

@@ -30,7 +30,8 @@ struct Page {
 Page AddPage(const Dialog& frame, std::string name) {
     SceneObject& root = AddStretch(frame.root, std::move(name));
     root.SetActive(false);
-    SceneObject& sheet = AddBox(root, "Sheet", {Vec2{frame.panel.LocalPosition()} + Vec2{0, -56}, kSheetSize});
+    SceneObject& sheet =
+        AddBox(root, "Sheet", {Vec2{frame.panel.LocalPosition()} + Vec2{0, -56}, kSheetSize});
     sheet.Add<Image>(Sprite{"ui/well"}).blocksTouches = true;
     return {root, sheet};
 }
@@ -59,7 +60,8 @@ void Stock(const Page& page, Tab& tab, const std::vector<Record>& records, const
         const std::string key = fmt::format("{}_{}", goods.kind, index + 1);
         wares.push_back({record.name, "portraits/" + key, record.price});
 
-        const Spot spot{{kPadding + pitch * (static_cast<float>(index) + 0.5f), 0}, {pitch - kGap, 356}, anchor::kLeft};
+        const Spot spot{
+            {kPadding + pitch * (static_cast<float>(index) + 0.5f), 0}, {pitch - kGap, 356}, anchor::kLeft};
         const ShopCard card = AddShopCard(page.sheet, "Card_" + key, tab, index, wares.back(), spot);
         card.button.onClick.Add(tab, [&tab, select = goods.select, index] { (tab.*select)(index + 1); });
         goods.statusLabels.emplace_back(card.status);

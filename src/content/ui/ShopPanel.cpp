@@ -87,7 +87,8 @@ void AddShop(SceneObject& root) {
     };
 
     // The weapon page comes last, so that it covers whichever page was left active.
-    shop.coinshop = addTab("Coins", "icons/coins", AddCoinPage(dialog, shop), &ShopManagerScript::ShowCoinShop);
+    shop.coinshop =
+        addTab("Coins", "icons/coins", AddCoinPage(dialog, shop), &ShopManagerScript::ShowCoinShop);
     shop.characterinfoshop = addTab("Characters", "icons/character", AddCharacterPage(dialog, shop),
                                     &ShopManagerScript::ShowCharacterShop);
     shop.fishingrodshop =

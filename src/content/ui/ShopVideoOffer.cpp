@@ -9,8 +9,8 @@
 namespace content {
 namespace {
 
-Button& AddDismissButton(SceneObject& parent, game::ShopTab& tab, std::string name, Hue hue, std::string caption,
-                         const Spot& spot) {
+Button& AddDismissButton(SceneObject& parent, game::ShopTab& tab, std::string name, Hue hue,
+                         std::string caption, const Spot& spot) {
     Button& button = AddButton(parent, std::move(name), hue, "", std::move(caption), spot);
     button.shortcut = Key::Escape;
     button.onClick.Add(tab, &game::ShopTab::NoThanks);
@@ -27,13 +27,16 @@ ShopVideoOffer AddShopVideoOffer(SceneObject& page, game::ShopTab& tab, std::vec
     Text& title = *dialog.panel.GetInChildren<Text>();
 
     const Vec2 showcase{-255, -4};
-    AddImage(dialog.panel, "ui/rays", {showcase, Vec2{270}}, kGold).Object().Add<game::Spinner>(kForward, -14.0f);
+    AddImage(dialog.panel, "ui/rays", {showcase, Vec2{270}}, kGold)
+        .Object()
+        .Add<game::Spinner>(kForward, -14.0f);
     Image& portrait = AddIcon(dialog.panel, wares.front().portrait, {showcase, Vec2{210}});
 
     SceneObject& asking = AddStretch(dialog.panel, "Asking");
     Text& price = AddParagraph(asking, "", 28, {{kColumn, 76}, {490, 72}});
     Text& videosLeft = AddLabel(asking, "", 38, {{kColumn, 4}, {490, 52}}, kGold);
-    Button& watch = AddButton(asking, "UnlockByVideo", Hue::Green, "icons/video", "Watch", {{kColumn + 122, -92}, {240, 84}});
+    Button& watch = AddButton(asking, "UnlockByVideo", Hue::Green, "icons/video", "Watch",
+                              {{kColumn + 122, -92}, {240, 84}});
     AddDismissButton(asking, tab, "NoThanks", Hue::Red, "No thanks", {{kColumn - 128, -92}, {228, 84}});
 
     SceneObject& won = AddStretch(dialog.panel, "Won");

@@ -22,7 +22,8 @@ TEST_F(ShopManagerTest, ShowsOnePageAndEnlargesItsTab) {
         shop.characterInfoInShop = NewObject().Add<CharacterInfoInShop>(),
         shop.fishingRodInfoInShop = NewObject().Add<FishInfoInShop>(),
         shop.specialWeaponsInfoInShop = NewObject().Add<SpecialWeaponInfoInShop>()};
-    const std::vector tabs{&shop.coinshop, &shop.characterinfoshop, &shop.fishingrodshop, &shop.specialweaponshop};
+    const std::vector tabs{&shop.coinshop, &shop.characterinfoshop, &shop.fishingrodshop,
+                           &shop.specialweaponshop};
     for (Ref<Button>* tab : tabs) *tab = NewObject().Add<Rect>().Object().Add<Button>();
     Step();
 
@@ -43,7 +44,8 @@ TEST_F(ShopManagerTest, TheFirstOneStaysAndWorksWithoutPagesOrALevel) {
     shop.shopPanel = shop.Object().AddChild("Panel");
     Step();
     Ref<ShopManagerScript> copy;
-    world.RegisterScene("Menu", [&](SceneObject& root) { copy = root.AddChild("Shop").Add<ShopManagerScript>(); });
+    world.RegisterScene("Menu",
+                        [&](SceneObject& root) { copy = root.AddChild("Shop").Add<ShopManagerScript>(); });
     world.LoadScene("Menu");
     Step();
     EXPECT_FALSE(copy);
