@@ -3,6 +3,7 @@
 #include "content/level/Bases.h"
 #include "content/level/CommonPieces.h"
 #include "content/level/Crates.h"
+#include "content/level/Enemies.h"
 #include "content/level/Lanes.h"
 #include "content/level/Portals.h"
 
@@ -14,6 +15,8 @@ void BuildDayLevel(SceneObject& root) {
     AddRivalBases(level);
     AddLanes(level);
     AddCrates(level);
+    AddRivals(level);
+    AddMonster(level);
     AddPortalPair(level, {"PortalTown", "To the Rare stretch"}, {"PortalRun", "To town"});
 }
 

@@ -22,6 +22,7 @@ inline constexpr Vec2 kBannerRoom{340, 64};
 
 /// Screen canvases from back to front. Ads lie above them all.
 namespace order {
+inline constexpr int kWarningGlow = -1;
 inline constexpr int kControls = 0;
 inline constexpr int kHud = 10;
 inline constexpr int kMenu = 10;
