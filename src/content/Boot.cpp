@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/scenes/DayLevel.h"
+#include "content/scenes/FishingLevel.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/StartScene.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ void Boot(World& world, const std::string& dataFolder) {
     world.RegisterScene(kSplash, BuildSplashScene);
     world.RegisterScene(kStart, BuildStartScene);
     world.RegisterScene(kDayLevel, BuildDayLevel);
+    world.RegisterScene(kFishingLevel, BuildFishingLevel);
     world.LoadScene(kSplash);
 }
 
