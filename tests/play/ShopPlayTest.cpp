@@ -32,9 +32,13 @@ protected:
         RunFor(2);
     }
 
-    /// The panel that a zone opens covers the stick, which ends the walk.
+    /// By the street, clear of the other stalls' zones.
     void WalkInto(std::string_view zone) {
-        std::ignore = WalkTo(Named(zone));
+        const Vec3 target = Named(zone).Position();
+        const float street = target.z - 6;
+        ASSERT_TRUE(WalkTo({Player().Position().x, 0, street}));
+        ASSERT_TRUE(WalkTo({target.x, 0, street}));
+        std::ignore = WalkTo(target);  // The panel covers the stick, which ends the walk.
         ASSERT_TRUE(IsOnScreen("ShopPanel"));
     }
 
@@ -52,6 +56,8 @@ TEST_F(ShopPlayTest, BuysAndEquipsOneOfEachKind) {
     Tap("Card_character_2");
     EXPECT_TRUE(Wears(2));
     EXPECT_TRUE(ScreenShows("$106,000"));
+    EXPECT_FALSE(Named("CharacterStand_2").Find("Lock")->IsActive());
+    EXPECT_TRUE(Named("CharacterStand_1").Find("Figure")->IsActive());
     Tap("Card_character_1");
     EXPECT_TRUE(Wears(1));
 
@@ -108,6 +114,7 @@ TEST_F(ShopPlayTest, TheGearStallShowsTheWeaponsOverAPageLeftActive) {
     StartWith(0);
     WalkInto("StallShopZone");
     EXPECT_TRUE(Driver().CanTouch("FreeCoins"));
+    EXPECT_TRUE(GameManager::Instance->PauseGame);
     Tap("CharactersTab");
     Tap("CloseShop");
 
@@ -117,6 +124,17 @@ TEST_F(ShopPlayTest, TheGearStallShowsTheWeaponsOverAPageLeftActive) {
     for (int id = 1; id <= 6; ++id) EXPECT_FALSE(Driver().CanTouch(fmt::format("Card_character_{}", id)));
     Driver().TapKey(Key::Escape);
     EXPECT_FALSE(IsOnScreen("ShopPanel"));
+}
+
+TEST_F(ShopPlayTest, ReachingTheGearStallUnderAnOpenOfferLeavesAWayOut) {
+    StartWith(0);
+    Tap("OpenShop");
+    Tap("RodsTab");
+    Tap("Card_rod_2");
+    Player().SetPosition(Named("StallGearZone").Position());  // The keys still move the player.
+    Step(3);
+    EXPECT_TRUE(Driver().CanTouch("Card_weapon_1"));
+    Tap("CloseShop");
 }
 
 TEST_F(ShopPlayTest, TheShopClosesWithItsLevel) {

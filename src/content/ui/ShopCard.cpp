@@ -27,9 +27,11 @@ ShopCard AddShopCard(SceneObject& parent, std::string name, game::ShopTab& tab, 
     auto& face = card.Add<Image>(Sprite{"ui/card"});
 
     AddLabel(card, ware.name, 28, {{0, -46}, {inner, 64}, anchor::kTop}).wrap = true;
-    AddImage(card, "ui/disc", {{0, 6}, Vec2{inner - 6}}, Color{1, 1, 1, 0.55f});
-    AddIcon(card, ware.portrait, {{0, 10}, Vec2{inner + 16}});
-    Image& badge = AddIcon(card, "icons/lock", {{-36, -62}, Vec2{52}, anchor::kRight});
+    // A character's portrait is cut off at the chest, so every portrait stands on the tag.
+    const float portrait = std::min(inner + 16, 180.0f);
+    AddImage(card, "ui/disc", {{0, 6}, Vec2{portrait - 22}}, Color{1, 1, 1, 0.55f});
+    AddIcon(card, ware.portrait, {{0, 82 + portrait / 2}, Vec2{portrait}, anchor::kBottom});
+    Image& badge = AddIcon(card, "icons/lock", {{-30, 110}, Vec2{48}, anchor::kBottomRight});
 
     Image& tag = AddImage(card, "ui/button_purple", {{0, 52}, {inner, 64}, anchor::kBottom});
     Text& status = AddLabel(tag.Object(), "", 26, {{0, 4}, {inner - 16, 36}});

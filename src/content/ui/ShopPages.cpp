@@ -9,6 +9,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/level/Spinner.h"
 #include "game/shop/CharacterInfoInShop.h"
+#include "game/shop/CharacterStand.h"
 #include "game/shop/CoinsItemsScript.h"
 #include "game/shop/FishInfoInShop.h"
 #include "game/shop/FisingRodShop.h"
@@ -79,7 +80,7 @@ VideoPlayer& AddRodPreview(SceneObject& sheet) {
 
     SceneObject& bezel = AddImage(box, "ui/rounded", {{0, -126}, {376, 218}, anchor::kTop}, kInk).Object();
     SceneObject& screen = AddBox(bezel, "Screen", {{}, {364, 205}});
-    screen.Add<Image>(kInk);
+    screen.Add<Image>();
     auto& player = screen.Add<VideoPlayer>();
     player.clip = &sheet.GetWorld().Service<Assets>().Get<VideoClip>("video/fishing_rods.ogv");
     return player;
@@ -109,6 +110,7 @@ SceneObject& AddCharacterPage(const Dialog& frame, game::ShopManagerScript& shop
     const Page page = AddPage(frame, "CharacterPage");
     auto& tab = page.root.Add<Tab>();
     shop.characterInfoInShop = tab;
+    tab.onRefreshed.Add(tab, &game::CharacterStand::RefreshAll);
     Stock(page, tab, shop.characterInfo->characters,
           {"character", &Tab::SelectCharacter, &Tab::UnlockCharacterByRewardedVideo, tab.characterstatus,
            tab.rewardedStatusTexts});
@@ -134,6 +136,11 @@ SceneObject& AddWeaponPage(const Dialog& frame, game::ShopManagerScript& shop) {
     const Page page = AddPage(frame, "WeaponPage");
     auto& tab = page.root.Add<Tab>();
     shop.specialWeaponsInfoInShop = tab;
+    // Shown over another page's open offer, this page would cover the only way out of it.
+    tab.onRefreshed.Add(shop, [&shop] {
+        SetActive(shop.characterInfoInShop->NotEnoughCashPanel, false);
+        SetActive(shop.fishingRodInfoInShop->NotEnoughCashPanel, false);
+    });
     Stock(page, tab, shop.specialweaponsInfo->weapons,
           {"weapon", &Tab::SelectWeapon, &Tab::UnlockWeaponByRewardedVideo, tab.weaponStatus,
            tab.rewardedStatusTexts});

@@ -71,9 +71,10 @@ void AddShop(SceneObject& root) {
         AddDialog(AddCanvas(shop.Object(), "ShopCanvas", order::kShop), "ShopPanel", "Shop", {1180, 580});
     shop.shopPanel = dialog.root;
     AddCloseButton(dialog, "CloseShop").onClick.Add(shop, &ShopManagerScript::CloseClicked);
-    AddCoinCounter(dialog.panel, "ShopBalance", {{176, -8}, {280, 56}, anchor::kTopLeft})
-        .Object()
-        .Add<BalanceLabel>();
+    const Spot purse{{176, -8}, {280, 56}, anchor::kTopLeft};
+    AddImage(dialog.panel, "ui/rounded", purse, kInk).borderScale =
+        1.2f;  // Keeps the frame from showing through the counter.
+    AddCoinCounter(dialog.panel, "ShopBalance", purse).Object().Add<BalanceLabel>();
 
     auto& lights = dialog.root.Add<TabLights>();
     float x = -414;

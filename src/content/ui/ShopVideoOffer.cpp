@@ -1,7 +1,5 @@
 #include "content/ui/ShopVideoOffer.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/NumberText.h"
 #include "game/level/Spinner.h"
 #include "game/shop/ShopTab.h"
@@ -26,14 +24,16 @@ ShopVideoOffer AddShopVideoOffer(SceneObject& page, game::ShopTab& tab, std::vec
     tab.NotEnoughCashPanel = dialog.root;
     Text& title = *dialog.panel.GetInChildren<Text>();
 
-    const Vec2 showcase{-255, -4};
+    const Vec2 showcase{-255, 14};
     AddImage(dialog.panel, "ui/rays", {showcase, Vec2{270}}, kGold)
         .Object()
         .Add<game::Spinner>(kForward, -14.0f);
-    Image& portrait = AddIcon(dialog.panel, wares.front().portrait, {showcase, Vec2{210}});
+    Image& portrait = AddIcon(dialog.panel, wares.front().portrait, {showcase, Vec2{200}});
+    AddImage(dialog.panel, "ui/button_purple", {showcase - Vec2{0, 118}, {220, 60}});
+    Text& price = AddLabel(dialog.panel, "", 30, {showcase - Vec2{0, 114}, {190, 38}});
 
     SceneObject& asking = AddStretch(dialog.panel, "Asking");
-    Text& price = AddParagraph(asking, "", 28, {{kColumn, 76}, {490, 72}});
+    AddParagraph(asking, "Save up your coins,\nor unlock for free:", 28, {{kColumn, 76}, {490, 72}});
     Text& videosLeft = AddLabel(asking, "", 38, {{kColumn, 4}, {490, 52}}, kGold);
     Button& watch = AddButton(asking, "UnlockByVideo", Hue::Green, "icons/video", "Watch",
                               {{kColumn + 122, -92}, {240, 84}});
@@ -49,7 +49,7 @@ ShopVideoOffer AddShopVideoOffer(SceneObject& page, game::ShopTab& tab, std::vec
         if (!ware) return;
         title.SetText(ware->name);
         portrait.sprite = Sprite{ware->portrait};
-        price.SetText(fmt::format("Come back with ${},\nor unlock for free:", text::Grouped(ware->price)));
+        price.SetText("$" + text::Grouped(ware->price));
         const bool locked = tab.StateOf(tab.selectedindex) == game::ShopTab::ItemState::Locked;
         asking.SetActive(locked);
         won.SetActive(!locked);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "game/enemies/EnemyHordeBrain.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerActionMaster.h"
 #include "game/player/PlayerHitReaction.h"
@@ -20,6 +21,7 @@ void ShopManagerScript::OnCreate() {
 }
 
 void ShopManagerScript::ActivePanel() {
+    if (EnemyHordeBrain::Instance) EnemyHordeBrain::Instance->PauseEnemies();
     SetActive(shopPanel, true);
     ShowCoinShop();
 }
@@ -59,6 +61,7 @@ void ShopManagerScript::SetButtonScale(const engine::Ref<engine::Button>& button
 }
 
 void ShopManagerScript::CloseClicked() {
+    if (EnemyHordeBrain::Instance) EnemyHordeBrain::Instance->ResumeEnemies();
     PlayButtonClick();
     SetActive(shopPanel, false);
     if (GameManager::Instance) ClosenWeaponShopPanel();
