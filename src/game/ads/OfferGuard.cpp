@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/InterstitialAdsScheduler.h"
-#include "game/level/GameManager.h"
 
 namespace game {
 
@@ -24,9 +23,7 @@ bool ShowsPanel(const engine::SceneObject& object) {
 
 void OfferGuard::OnUpdate(float) {
     if (!scheduler) return;
-    const bool isPlaying = GameManager::Instance && GameManager::Instance->playerActionMaster;
     scheduler->isGameplayBusy =
-        !isPlaying ||
         std::ranges::any_of(GetWorld().Use<engine::Ui>().ScreenCanvases(),
                             [](const engine::Canvas* canvas) { return ShowsPanel(canvas->Object()); });
 }

@@ -6,8 +6,7 @@ namespace game {
 
 class InterstitialAdsScheduler;
 
-/// Marks the scheduler as busy before the player is in the level and while any panel is open, so that no
-/// offer lands on top of one.
+/// Marks the scheduler as busy while any panel is open, so that no offer lands on top of one.
 class OfferGuard final : public engine::Component {
 public:
     engine::Ref<InterstitialAdsScheduler> scheduler;
