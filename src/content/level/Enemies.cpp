@@ -133,12 +133,12 @@ void AddMonster(Level& level) {
     AddBody(monster, 1.5f, 5);
 
     auto& chaser = monster.Add<game::MonsterChaserAI>();
-    chaser.enemyActionMaster = AddStrike(monster, 3.8f);
-    chaser.attackRadius = 3.5f;
+    chaser.enemyActionMaster = AddStrike(monster, 4);
+    chaser.attackRadius = 3.9f;
     chaser.postAttackIdleTime = 4.5f;  // The player lies for 1.7 s of it.
     chaser.walkSpeed = kMonsterWalk;
     chaser.runSpeed = kMonsterRun;
-    chaser.accel = 40;
+    chaser.accel = 80;
     chaser.minZ = Marker(level.land, "RunLine").Position().z;
     chaser.boundaryX = kRunHalfWidth;
     chaser.navMeshAreaMask = MaskOfArea(kTrail.area);

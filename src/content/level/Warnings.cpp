@@ -6,8 +6,9 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kWarningSize{340, 64};
+constexpr Vec2 kWarningSize{340, 56};
 constexpr float kGap = 12;
+constexpr Vec2 kRowOffset{0, -115};  ///< Between the goal card and the notice.
 
 SceneObject& RowOf(Level& level) {
     if (const auto* row = level.root.GetInChildren<WarningRow>()) return row->Object();
@@ -16,8 +17,7 @@ SceneObject& RowOf(Level& level) {
     glow.Add<Image>(Sprite{"ui/warning_vignette"}).SetAlpha(0.6f);
     glow.SetActive(false);
 
-    const float y = -(kBannerRoom.y + kGap + kWarningSize.y / 2);
-    auto& row = AddBox(level.hud, "Warnings", {{0, y}, kWarningSize, anchor::kTop}).Add<WarningRow>();
+    auto& row = AddBox(level.hud, "Warnings", {kRowOffset, kWarningSize, anchor::kTop}).Add<WarningRow>();
     row.spacing = kWarningSize.x + kGap;
     row.glow = glow;
     return row.Object();
@@ -28,7 +28,7 @@ SceneObject& RowOf(Level& level) {
 SceneObject& AddWarning(Level& level, std::string name, std::string_view icon, std::string text) {
     SceneObject& warning = AddBox(RowOf(level), std::move(name), {{}, kWarningSize});
     warning.Add<Image>(Sprite{"ui/warning_banner"});
-    AddIcon(warning, icon, {{62, 0}, {64, 64}, anchor::kLeft});
+    AddIcon(warning, icon, {{62, 0}, {58, 58}, anchor::kLeft});
     AddLabel(warning, std::move(text), 28, {{30, 0}, {204, 44}});
     warning.SetActive(false);
     return warning;
