@@ -138,7 +138,7 @@ def _pier(model, random, shore):
     model.ground(lathe([(2.2, 0.04), (1.9, 0.04), (0, 0.04)], bands(c.WHITE, c.TEAL), 16).at(z=tip - 3)
                  + patch(props.FISH, c.WHITE, 0.07).at(z=tip - 3))
     model.marker('FishingSpot', 0, 0, tip - 3)
-    model.marker('CastTarget', 0, WATER_LEVEL, tip + 2)
+    model.marker('Stance', 0, 0, 30.6, 30)
     model.marker('PortalPier', -head + 1.5, 0, joint + 6, 90)
 
 
@@ -187,7 +187,7 @@ def lake_world():
     land.home_and_stands(model)
     for name, x in zip(land.STALLS, (-13, -25, 13, -37, 25)):
         model.marker(f'Stall{name}', x, 0, -7, 180)
-    model.marker('Landing', 0, 0, -3, 180)
+    model.marker('Landing', -3, 0, 30, 180)
     model.marker('PortalHome', 11, 0, -32)
     return model
 

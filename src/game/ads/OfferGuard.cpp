@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/InterstitialAdsScheduler.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerActionMaster.h"
 
 namespace game {
 
@@ -19,11 +21,17 @@ bool ShowsPanel(const engine::SceneObject& object) {
            std::ranges::any_of(object.Children(), [](const auto& child) { return ShowsPanel(*child); });
 }
 
+bool IsPlayerHeld() {
+    const auto& manager = GameManager::Instance;
+    return manager && manager->playerActionMaster && !manager->playerActionMaster->IsEnabled();
+}
+
 }  // namespace
 
 void OfferGuard::OnUpdate(float) {
     if (!scheduler) return;
     scheduler->isGameplayBusy =
+        IsPlayerHeld() ||
         std::ranges::any_of(GetWorld().Use<engine::Ui>().ScreenCanvases(),
                             [](const engine::Canvas* canvas) { return ShowsPanel(canvas->Object()); });
 }

@@ -6,7 +6,8 @@ namespace game {
 
 class InterstitialAdsScheduler;
 
-/// Marks the scheduler as busy while any panel is open, so that no offer lands on top of one.
+/// Marks the scheduler as busy while any panel is open or the player is held in place, so that no offer
+/// lands on top of a panel or under a finger that is reeling in.
 class OfferGuard final : public engine::Component {
 public:
     engine::Ref<InterstitialAdsScheduler> scheduler;
