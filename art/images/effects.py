@@ -1,4 +1,4 @@
-"""White particle sprites, the sky panorama and the water pattern."""
+"""White particle sprites, the sky panorama, the water pattern and the star field."""
 
 import numpy as np
 from PIL import Image
@@ -75,8 +75,18 @@ def _water(size=128, cells=4):
     return Image.fromarray((np.clip(value, 0, 1) * 255).astype(np.uint8))
 
 
+def _star_field():
+    """Scattered stars, clear of the edges so that the pattern tiles."""
+    canvas = Canvas(256, 256)
+    for index, (x, y, radius) in enumerate(((36, 30, 17), (150, 52, 10), (222, 20, 8), (92, 104, 9), (206, 124, 18),
+                                            (24, 164, 9), (124, 188, 15), (230, 216, 10), (66, 234, 8))):
+        canvas.fill(star(x, y, radius, radius / 2, rounding=1.5), WHITE if index % 2 else rgb("#FFE066"))
+    return canvas.image()
+
+
 def build():
     for name, image in _particles():
         save(image, f"particles/{name}.png")
     save(_sky(), "sky.png")
     save(_water(), "water.png")
+    save(_star_field(), "star_field.png")

@@ -6,17 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "game/level/LoadingScreen.h"
-#include "game/level/SceneNames.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
 
 namespace content {
 namespace {
-
-/// Leads straight into the day level, for as long as there is no main menu.
-class StraightToLevel final : public Component {
-    void OnUpdate(float) override { game::CurrentSave().scenename = game::scenes::kDayLevel; }
-};
 
 void AddAudioManager(SceneObject& root) {
     auto& audio = root.AddChild("AudioManager").Add<game::AudioManager>();
@@ -33,7 +27,6 @@ void BuildStartScene(SceneObject& root) {
     AddAdManager(root);
     AddShop(root);
 
-    root.AddChild("StraightToLevel").Add<StraightToLevel>();
     AddLoadingPanel(root).Object().SetActive(true);
 }
 

@@ -1,7 +1,6 @@
 #include "content/ui/LoadingPanel.h"
 
 #include "content/ui/Widgets.h"
-#include "engine/tween/Tweens.h"
 #include "game/level/LoadingScreen.h"
 
 namespace content {
@@ -13,19 +12,13 @@ void AddBackdrop(SceneObject& panel) {
     picture.blocksTouches = true;
 }
 
-void AddBreathingLogo(SceneObject& panel) {
-    SceneObject& logo = AddIcon(panel, "logo", {{0, -185}, {620, 220}, anchor::kTop}).Object();
-    Tween breath = ScaleFromTo(logo, 1, 1.04f, 0.8f).WithEase(Ease::InOutSine);
-    panel.GetWorld().Use<Tweens>().Play(logo, breath.WithLoops(Tween::kEndless, LoopType::BackAndForth));
-}
-
 }  // namespace
 
 game::LoadingScreen& AddLoadingPanel(SceneObject& parent, AfterLoading after) {
     SceneObject& panel = AddCanvas(parent, "LoadingPanel", order::kLoading);
     panel.SetActive(false);
     AddBackdrop(panel);
-    AddBreathingLogo(panel);
+    Breathe(AddIcon(panel, "logo", {{0, -185}, {620, 220}, anchor::kTop}).Object(), 1.04f, 0.8f);
 
     auto& screen = panel.Add<game::LoadingScreen>();
     screen.loadingPanel = panel;

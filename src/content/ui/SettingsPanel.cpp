@@ -1,8 +1,6 @@
 #include "content/ui/SettingsPanel.h"
 
 #include "content/ui/Widgets.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "game/sound/SettingsAudioUI.h"
 
@@ -32,25 +30,6 @@ Toggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std::string
     return toggle;
 }
 
-void KeepTweens(const Dialog& dialog) {
-    constexpr float kSmall = 0.7f;
-    SceneObject& root = dialog.root;
-    auto& group = root.Add<CanvasGroup>();
-
-    Tween open = Tween::Sequence();
-    open.Append(ScaleFromTo(dialog.panel, kSmall, 1, 0.25f).WithEase(Ease::OutBack))
-        .Join({group, 0.12f, [&group](float t) { group.alpha = t; }});
-
-    Tween close = Tween::Sequence();
-    close.Append(ScaleFromTo(dialog.panel, 1, kSmall, 0.15f))
-        .Join({group, 0.15f, [&group](float t) { group.alpha = 1 - t; }})
-        .OnComplete([&root] { root.SetActive(false); });
-
-    auto& tweens = root.GetWorld().Use<Tweens>();
-    tweens.Keep(root, SettingsAudioUI::kOpenTweens, open.InUnscaledTime());
-    tweens.Keep(root, SettingsAudioUI::kCloseTweens, close.InUnscaledTime());
-}
-
 }  // namespace
 
 SceneObject& AddSettingsPanel(SceneObject& canvas) {
@@ -60,7 +39,7 @@ SceneObject& AddSettingsPanel(SceneObject& canvas) {
     settings.sfxToggle = AddSwitchRow(dialog.panel, "Sound", "icons/sound", -8);
     settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -114);
     AddCloseButton(dialog, "CloseSettings").onClick.Add(settings, &SettingsAudioUI::CloseSettings);
-    KeepTweens(dialog);
+    KeepPopTweens(dialog, SettingsAudioUI::kOpenTweens, SettingsAudioUI::kCloseTweens);
     return dialog.root;
 }
 

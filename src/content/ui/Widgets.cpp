@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace content {
 namespace {
@@ -122,17 +124,23 @@ Text& AddCoinCounter(SceneObject& parent, std::string name, const Spot& spot) {
                     kGold);
 }
 
+void AddRibbon(SceneObject& parent, std::string title, const Spot& spot) {
+    Image& ribbon = AddImage(parent, "ui/ribbon", spot);
+    AddLabel(ribbon.Object(), std::move(title), 36, {{0, 7}, {spot.size.x - 90, 48}});
+}
+
+SceneObject& AddTitledPanel(SceneObject& parent, std::string name, std::string title, const Spot& spot) {
+    SceneObject& panel = AddBox(parent, std::move(name), spot);
+    panel.Add<Image>(Sprite{"ui/panel"});
+    AddRibbon(panel, std::move(title), {{0, -8}, {std::min(spot.size.x - 120, 460.0f), 72}, anchor::kTop});
+    return panel;
+}
+
 Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size) {
     SceneObject& root = AddStretch(parent, std::move(name));
     root.Add<Image>(Color{Vec3{kInk}, 0.6f}).blocksTouches = true;
     root.SetActive(false);
-
-    SceneObject& panel = AddBox(root, "Panel", {{0, -40}, size});
-    panel.Add<Image>(Sprite{"ui/panel"});
-    const float ribbonWidth = std::min(size.x - 120, 460.0f);
-    Image& ribbon = AddImage(panel, "ui/ribbon", {{0, -8}, {ribbonWidth, 72}, anchor::kTop});
-    AddLabel(ribbon.Object(), std::move(title), 36, {{0, 7}, {ribbonWidth - 90, 48}});
-    return {root, panel};
+    return {root, AddTitledPanel(root, "Panel", std::move(title), {{0, -40}, size})};
 }
 
 Button& AddCloseButton(const Dialog& dialog, std::string name) {
@@ -140,6 +148,30 @@ Button& AddCloseButton(const Dialog& dialog, std::string name) {
                                     {{-14, -14}, {76, 76}, anchor::kTopRight});
     button.shortcut = Key::Escape;
     return button;
+}
+
+void KeepPopTweens(const Dialog& dialog, std::string openId, std::string closeId) {
+    constexpr float kSmall = 0.7f;
+    SceneObject& root = dialog.root;
+    auto& group = root.Add<CanvasGroup>();
+
+    Tween open = Tween::Sequence();
+    open.Append(ScaleFromTo(dialog.panel, kSmall, 1, 0.25f).WithEase(Ease::OutBack))
+        .Join({group, 0.12f, [&group](float t) { group.alpha = t; }});
+
+    Tween close = Tween::Sequence();
+    close.Append(ScaleFromTo(dialog.panel, 1, kSmall, 0.15f))
+        .Join({group, 0.15f, [&group](float t) { group.alpha = 1 - t; }})
+        .OnComplete([&root] { root.SetActive(false); });
+
+    auto& tweens = root.GetWorld().Use<Tweens>();
+    tweens.Keep(root, std::move(openId), open.InUnscaledTime());
+    tweens.Keep(root, std::move(closeId), close.InUnscaledTime());
+}
+
+void Breathe(SceneObject& widget, float scale, float seconds) {
+    Tween breath = ScaleFromTo(widget, 1, scale, seconds).WithEase(Ease::InOutSine);
+    widget.GetWorld().Use<Tweens>().Play(widget, breath.WithLoops(Tween::kEndless, LoopType::BackAndForth));
 }
 
 SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float fadeEnd) {

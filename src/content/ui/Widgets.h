@@ -51,6 +51,11 @@ Image& AddBar(SceneObject& parent, std::string name, Color fill, const Spot& spo
 /// A dark plate with a coin. Returns the text of the amount, a child of the plate.
 Text& AddCoinCounter(SceneObject& parent, std::string name, const Spot& spot);
 
+/// A title on a purple ribbon, which is drawn to be 72 units high.
+void AddRibbon(SceneObject& parent, std::string title, const Spot& spot);
+/// A cream card whose title ribbon takes its top 50 units.
+SceneObject& AddTitledPanel(SceneObject& parent, std::string name, std::string title, const Spot& spot);
+
 struct Dialog {
     SceneObject& root;   ///< Dims the screen and blocks what lies beneath. Show and hide this.
     SceneObject& panel;  ///< The cream card; its title ribbon takes the top 50 units.
@@ -60,6 +65,11 @@ struct Dialog {
 Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size);
 /// A red cross on the dialog's corner, also pressed by Escape.
 Button& AddCloseButton(const Dialog& dialog, std::string name);
+/// Keeps two tweens under these ids: one pops the dialog in, the other pops it out and hides it.
+void KeepPopTweens(const Dialog& dialog, std::string openId, std::string closeId);
+
+/// Makes a widget swell to `scale` over `seconds` and back, for ever.
+void Breathe(SceneObject& widget, float scale, float seconds);
 
 /// A canvas in the world, `size` metres large, that turns to the camera and is gone at `fadeEnd` metres.
 /// It also fades between the camera and the player, where it would loom.

@@ -31,6 +31,11 @@ std::string Compact(float value, LargestUnit largest) {
     return Fixed(value);
 }
 
+std::string Clock(double seconds) {
+    const auto whole = static_cast<int>(std::fmod(std::max(seconds, 0.0), 24 * 3600));
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
 const char* Bool(bool value) {
     return value ? "True" : "False";
 }

@@ -22,6 +22,9 @@ enum class LargestUnit { Millions, Billions };
 /// A short amount: "999", "1.5K", "700M" and, when allowed, "2B".
 std::string Compact(float value, LargestUnit largest = LargestUnit::Millions);
 
+/// Whole seconds as hours, minutes and seconds: "17:03:09". Whole days are dropped.
+std::string Clock(double seconds);
+
 /// "True" or "False".
 const char* Bool(bool value);
 
