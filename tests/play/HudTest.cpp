@@ -176,7 +176,8 @@ TEST_F(HudTest, PauseStopsTheLevelAndEscapeBacksOutOnePanelAtATime) {
 }
 
 TEST_F(HudTest, EachWayOutOfThePausePanelSavesAndLeavesOnce) {
-    const std::pair<const char*, const char*> ways[] = {{"Restart", kDayLevel}};
+    const std::pair<const char*, const char*> ways[] = {
+        {"Restart", kDayLevel}, {"GoHome", kMainMenu}, {"SwitchMode", kFishingLevel}};
     for (const auto& [button, scene] : ways) {
         SCOPED_TRACE(button);
         StartWithAGizmitAtHome();
@@ -198,6 +199,13 @@ TEST_F(HudTest, EachWayOutOfThePausePanelSavesAndLeavesOnce) {
         EXPECT_EQ(Record().playerMoney, collected);
         EXPECT_LT(HomeSlot(0).storedCash, 500) << "the cash could be collected twice";
     }
+}
+
+TEST_F(HudTest, TheLakesModeButtonLeadsBackToTown) {
+    StartIn(kFishingLevel);
+    Tap("Pause");
+    Tap("SwitchMode");
+    EXPECT_TRUE(WaitForScene(kDayLevel));
 }
 
 TEST_F(HudTest, UpgradesArePaidAtTheirStallsAndApplyFromTheNextLoad) {

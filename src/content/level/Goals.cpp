@@ -8,7 +8,7 @@ namespace {
 
 SceneObject& AddCard(SceneObject& parent, std::string_view icon, std::string goal) {
     SceneObject& card = AddBox(parent, "Goal", {{-290, -50}, {316, 68}, anchor::kTopRight});
-    card.Add<Image>(Sprite{"ui/plate"});
+    card.Add<Image>(Sprite{"ui/notice"});
     AddIcon(card, icon, {{38, 0}, {50, 50}, anchor::kLeft});
     AddLabel(card, std::move(goal), 21, {{30, 0}, {232, 56}}).alignment = anchor::kLeft;
     card.SetActive(false);
@@ -28,11 +28,11 @@ void AddGoalCard(Level& level) {
 
 void AddGoalStrip(const Level& level, SceneObject& panel, float y) {
     constexpr float kSpacing = 196;
-    const std::pair<const char*, const char*> steps[] = {level.IsFishing()
-                                                             ? std::pair{"icons/cast", "Catch gizmits"}
-                                                             : std::pair{"icons/pick_up", "Grab gizmits"},
-                                                         {"icons/home", "Bring them home"},
-                                                         {"icons/collect", "Collect their cash"}};
+    const std::pair<const char*, const char*> steps[] = {
+        level.IsFishing() ? std::pair{"icons/cast", "Catch gizmits"}
+                          : std::pair{"icons/pick_up", "Grab gizmits"},
+        {"icons/home", level.IsFishing() ? "They walk home" : "Bring them home"},
+        {"icons/collect", "Collect their cash"}};
 
     SceneObject& strip = AddImage(panel, "ui/well", {{0, y}, {600, 130}}).Object();
     float x = -kSpacing;
