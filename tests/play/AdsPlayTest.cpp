@@ -111,7 +111,7 @@ TEST_F(AdsPlayTest, TheBreakOfferShowsOneAdAndNoOfferLandsOnAnOpenPanel) {
 }
 
 TEST_F(AdsPlayTest, TheShippedAdsCoverNoControl) {
-    for (const char* scene : {kFishingLevel, kDayLevel}) {
+    for (const char* scene : {kMainMenu, kWeaponSelection, kCharacterSelection, kFishingLevel, kDayLevel}) {
         StartIn(scene);
         RunFor(1);
         ExpectCoversNoControl("BannerAd");

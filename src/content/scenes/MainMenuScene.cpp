@@ -10,6 +10,7 @@
 #include "content/ui/LoadingPanel.h"
 #include "content/ui/SettingsPanel.h"
 #include "engine/core/Assets.h"
+#include "game/ads/Show_SecondNet_InterstitialAd.h"
 #include "game/daily/DailyRewardsLink.h"
 #include "game/effects/RelaxingImageFader.h"
 #include "game/level/LoadingScreen.h"
@@ -95,6 +96,8 @@ SceneObject& AddExitPanel(SceneObject& canvas, Menu& menu) {
     stay.shortcut = Key::Escape;
     stay.onClick.Add(menu, &Menu::Noexit);
     KeepPopTweens(dialog, Menu::kExitOnTweens, Menu::kExitOffTweens);
+    // Shows nothing unless the remote configuration turns the second network's interstitial on.
+    dialog.root.Add<game::Show_SecondNet_InterstitialAd>().isSecondNet = true;
     return dialog.root;
 }
 
