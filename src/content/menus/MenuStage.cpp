@@ -132,7 +132,7 @@ void AddRisingStars(SceneObject& place) {
     const Material stars{.surface = Surface::Blended,
                          .lit = false,
                          .baseMap = &place.GetWorld().Service<Assets>().Get<Bitmap>("images/star_field.png"),
-                         .tiling = {5, 1.2f}};
+                         .tiling = {4, 1.2f}};
     SceneObject& column = place.AddChild("RisingStars");
     column.Add<MeshRenderer>(std::make_shared<Mesh>(std::vector<Mesh::Part>{{Funnel(), stars}}));
     column.Add<game::MaterialYOffsetTween>();
