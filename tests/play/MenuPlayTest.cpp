@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(MenuPlayTest, FromTheFirstLaunchIntoEachLevelAndHomeAgainTwice) {
-    const std::pair<const char*, const char*> modes[] = {{"DayMode", kDayLevel}};
+    const std::pair<const char*, const char*> modes[] = {{"DayMode", kDayLevel},
+                                                         {"FishingMode", kFishingLevel}};
 
     Boot();
     ASSERT_TRUE(WaitForScene(kMainMenu));
