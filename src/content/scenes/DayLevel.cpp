@@ -6,6 +6,7 @@
 #include "content/level/Enemies.h"
 #include "content/level/Lanes.h"
 #include "content/level/Portals.h"
+#include "content/level/Run.h"
 
 namespace content {
 
@@ -16,6 +17,8 @@ void BuildDayLevel(SceneObject& root) {
     AddLanes(level);
     AddCrates(level);
     AddRivals(level);
+    AddStretches(level);
+    AddWaves(level);
     AddMonster(level);
     AddPortalPair(level, {"PortalTown", "To the Rare stretch"}, {"PortalRun", "To town"});
 }

@@ -1,7 +1,9 @@
 #include "game/player/SwingPickaxe.h"
 
+#include "game/level/Tags.h"
 #include "game/player/HitboxWindow.h"
 #include "game/player/PlayerActionMaster.h"
+#include "game/tsunami/TsunamiBox.h"
 
 namespace game {
 
@@ -16,6 +18,11 @@ void SwingPickaxe::OnDisable() {
     PlayerActionMaster::OnHitRecord.Remove(*this);
     // Putting the weapon away cuts its windows short, and it must not come back out with the hitbox open.
     if (batHitbox) batHitbox->SetEnabled(false);
+}
+
+void SwingPickaxe::OnTriggerEnter(Collider& other) {
+    if (other.Object().tag != tags::kGiftBox) return;
+    if (auto* box = other.Object().Get<TsunamiBox>()) box->ApplyDamage(kDamage);
 }
 
 Routine SwingPickaxe::EnableBatHitbox() {

@@ -21,6 +21,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace game

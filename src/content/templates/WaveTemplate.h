@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/Prelude.h"
+
+namespace content {
+
+/// A breaker that rolls towards -z and knocks the player down. It rears up out of the ground at `startZ` and
+/// has run out to foam by `endZ`.
+Template WaveTemplate(std::string model, float startZ, float endZ);
+
+}  // namespace content
