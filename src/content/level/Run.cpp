@@ -76,7 +76,7 @@ void AddFreePoints(Level& level, GizmitRarity rarity) {
 
 void AddStretchSign(Level& level, GizmitRarity rarity) {
     const std::string name{NameOf(rarity)};
-    AddSignText(Marker(level.land, "Sign" + name), name, kSignSize, Lerp(ColorOf(rarity), kWhite, 0.3f));
+    AddSignText(Marker(level.land, "Sign" + name), name, kSignSize, Lerp(ColorOf(rarity), kWhite, 0.55f));
 }
 
 SceneObject& AddWaveWarning(Level& level, const game::TsunamiMover& mover) {
