@@ -20,8 +20,7 @@ void CharacterStand::OnCreate() {
     _collider = Object().Get<engine::Collider>();
 }
 
-// Not OnDestroy, which a world that is killed never calls.
-CharacterStand::~CharacterStand() {
+void CharacterStand::OnDestroy() {
     std::erase(allStands, this);
 }
 

@@ -30,8 +30,6 @@ public:
     engine::Ref<engine::SceneObject> standVisualRoot;  ///< The figure, hidden while it is the player's.
     engine::Ref<engine::SceneObject> lockedIcon;       ///< The child `kLockIconChild`, from the first frame.
 
-    ~CharacterStand() override;
-
     /// Brings icon, collider, figure and label in line with the save record.
     void RefreshState();
     static void RefreshAll();
@@ -48,6 +46,7 @@ private:
     void OnStart() override;
     void OnUpdate(float dt) override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

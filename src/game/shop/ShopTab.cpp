@@ -59,7 +59,7 @@ ShopTab::ItemState ShopTab::StateOf(int index) const {
 }
 
 void ShopTab::RebuildLabels() {
-    if (!ItemAt(0)) return;
+    if (!SaveManager::Instance || !ItemAt(0)) return;
     const Labels& labels = StatusLabels();
     for (int i = 0; i < std::ssize(labels) && ItemAt(i); ++i) {
         const Label& label = labels[static_cast<std::size_t>(i)];

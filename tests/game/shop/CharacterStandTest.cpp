@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/level/Tags.h"
+#include "game/player/PlayerActionMaster.h"
 #include "game/shop/ShopTest.h"
 
 namespace {
@@ -84,6 +85,26 @@ TEST_F(CharacterStandTest, OnlyThePlayerEquipsACharacterUnlockedElsewhereAndAtOn
     Enter();
     EXPECT_FALSE(level.IsRewardFlowActive());
     EXPECT_EQ(Stored().selectedCharacterId, 2);
+}
+
+TEST_F(CharacterStandTest, TurnsToThePlayerTheShortWayRoundAndStaysUpright) {
+    SceneObject& hero = NewObject("Hero");
+    hero.SetActive(false);
+    level.playerActionMaster = hero.Add<PlayerActionMaster>();
+    const auto turnTo = [&](Vec3 offset, float seconds) {
+        hero.SetPosition(stand.Object().Position() + offset);
+        RunFor(seconds);
+        return stand.Object().Forward();
+    };
+
+    EXPECT_TRUE(test::Near(turnTo({0.03f, 5, 0}, 1), kForward)) << "straight above it";
+    EXPECT_TRUE(test::Near(turnTo({3, 5, -4}, 2), {0.6f, 0, -0.8f}));
+    const Vec3 onTheWay = turnTo({-3, 0, -4}, kFrame);
+    EXPECT_GT(onTheWay.x, 0);
+    EXPECT_LT(onTheWay.z, -0.85f);
+
+    stand.facePlayer = false;
+    EXPECT_TRUE(test::Near(turnTo(kForward, 1), onTheWay));
 }
 
 TEST_F(CharacterStandTest, FallsBackToItsOwnCountAndLeavesTheListWhenDestroyed) {
