@@ -97,7 +97,7 @@ TEST_F(AdsPlayTest, TheCoinOfferPaysForAWholeVideoOnlyEvenWithNoNetworkAtAll) {
 }
 
 TEST_F(AdsPlayTest, TheBreakOfferShowsOneAdAndNoOfferLandsOnAnOpenPanel) {
-    StartIn(kDayLevel);
+    StartIn(kFishingLevel);
     ASSERT_TRUE(Reach("BreakOffer"));
     Tap("WatchBreakOffer");
     Step(2);

@@ -58,6 +58,7 @@ TEST_F(MenuPlayTest, FromTheFirstLaunchIntoEachLevelAndHomeAgainTwice) {
             RunFor(1);
             Tap("Select");
             TapWhenFree("StartMode");
+            TapWhenFree("CloseAd");
             ASSERT_TRUE(WaitForScene(level));
             EXPECT_FALSE(IsOnScreen("DailyPanel"));
 

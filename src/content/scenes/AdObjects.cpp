@@ -39,7 +39,8 @@ void AddAdManager(SceneObject& root) {
     SceneObject& object = root.AddChild("AdManager");
     auto& ads = object.Add<game::Ads_Manager>();
     SetUnits(ads, services::ServiceSettings::Of(root.GetWorld().Service<Assets>()));
-    ads.isShowBanner = true;  // A slow fetch may end after the main menu has asked for its banner.
+    ads.isShowBanner = true;          // A slow fetch may end after the main menu has asked for its banner.
+    ads.isDoubleBannerBanner = true;  // Leaves the second banner to its remote switch.
     ads._BannerPosition2 = services::AdPosition::BottomCentre;
     ads.NoAdLoaded = AddNoAdNotice(object);
 
