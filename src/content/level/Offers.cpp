@@ -2,6 +2,7 @@
 
 #include "content/ui/Widgets.h"
 #include "engine/core/NumberText.h"
+#include "game/ads/FreeCoins.h"
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/ads/OfferGuard.h"
 #include "game/level/Spinner.h"
@@ -55,7 +56,7 @@ void AddOffers(Level& level) {
     scheduler.firstDelay = kFirstOfferSeconds;
     scheduler.rewardedadspanel =
         AddOffer(canvas, scheduler,
-                 {"CoinOffer", "Free Coins", "icons/coin_pile", "+$" + text::Grouped(Scheduler::kRewardCoins),
+                 {"CoinOffer", "Free Coins", "icons/coin_pile", "+$" + text::Grouped(game::kFreeCoins),
                   "Watch a short video to its end.", &Scheduler::CoinsONrewarded,
                   &Scheduler::OnClick_CloseRewardedPanel});
     scheduler.interstitialOfferPanel =

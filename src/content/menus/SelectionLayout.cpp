@@ -6,10 +6,10 @@
 #include "content/menus/MenuWidgets.h"
 #include "content/ui/LoadingPanel.h"
 #include "engine/core/NumberText.h"
+#include "game/ads/FreeCoins.h"
 #include "game/level/LoadingScreen.h"
 #include "game/menus/SelectionScreen.h"
 #include "game/save/SaveManager.h"
-#include "game/shop/CoinsItemsScript.h"
 
 namespace content {
 

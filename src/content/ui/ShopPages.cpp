@@ -7,6 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/NumberText.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/ads/FreeCoins.h"
 #include "game/level/Spinner.h"
 #include "game/shop/CharacterInfoInShop.h"
 #include "game/shop/CharacterStand.h"
@@ -110,6 +111,7 @@ SceneObject& AddCharacterPage(const Dialog& frame, game::ShopManagerScript& shop
     const Page page = AddPage(frame, "CharacterPage");
     auto& tab = page.root.Add<Tab>();
     shop.characterInfoInShop = tab;
+    // Or the stands would keep the lock of a character bought here, and hide the wrong figure.
     tab.onRefreshed.Add(tab, &game::CharacterStand::RefreshAll);
     Stock(page, tab, shop.characterInfo->characters,
           {"character", &Tab::SelectCharacter, &Tab::UnlockCharacterByRewardedVideo, tab.characterstatus,

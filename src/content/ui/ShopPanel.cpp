@@ -72,8 +72,8 @@ void AddShop(SceneObject& root) {
     shop.shopPanel = dialog.root;
     AddCloseButton(dialog, "CloseShop").onClick.Add(shop, &ShopManagerScript::CloseClicked);
     const Spot purse{{176, -8}, {280, 56}, anchor::kTopLeft};
-    AddImage(dialog.panel, "ui/rounded", purse, kInk).borderScale =
-        1.2f;  // Keeps the frame from showing through the counter.
+    // Keeps the frame from showing through the counter.
+    AddImage(dialog.panel, "ui/rounded", purse, kInk).borderScale = 1.2f;
     AddCoinCounter(dialog.panel, "ShopBalance", purse).Object().Add<BalanceLabel>();
 
     auto& lights = dialog.root.Add<TabLights>();

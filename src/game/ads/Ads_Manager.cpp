@@ -144,8 +144,8 @@ void Ads_Manager::DisanleNoAd() {
 // When app-open ads show.
 
 void Ads_Manager::OnAppFocus(bool focused) {
-    // Sound needs no un-pausing here: the engine resumes it together with the application.
     if (!focused) return;
+    // Sound is playing again already: only a paused world silences it, and a paused world has no focus.
     if (firstOpen || std::exchange(OppenApp_Not_Shown, false)) return;
     if (isDealayCompleteForAppOpenAds() && Switches().InGameAppOpen) ShowAppOpenOfChosenNetwork();
 }

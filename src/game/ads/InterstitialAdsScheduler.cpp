@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/ads/Ads_Manager.h"
 #include "game/ads/Connection.h"
+#include "game/ads/FreeCoins.h"
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "game/enemies/EnemyHordeBrain.h"
 #include "game/level/GameManager.h"
@@ -90,7 +91,7 @@ void InterstitialAdsScheduler::CoinsONrewarded() {
 
 void InterstitialAdsScheduler::RewardedAdEvent() {
     CloseBothPanels();
-    if (GameManager::Instance) GameManager::Instance->AddPlayerMoney(kRewardCoins);
+    if (GameManager::Instance) GameManager::Instance->AddPlayerMoney(kFreeCoins);
     ResumeEnemiesSafe();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -10,7 +8,6 @@ namespace game {
 /// The enemies wait while an offer is open.
 class InterstitialAdsScheduler final : public engine::Component {
 public:
-    static constexpr std::int64_t kRewardCoins = 60000;
     static constexpr float kFallbackInterval = 60;
 
     static inline engine::Ref<InterstitialAdsScheduler> Instance;

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FreeCoins.h"
 #include "game/menus/MenuAds.h"
 #include "game/save/SaveManager.h"
-#include "game/shop/CoinsItemsScript.h"
 #include "game/shop/ShopManagerScript.h"
 #include "game/sound/AudioManager.h"
 

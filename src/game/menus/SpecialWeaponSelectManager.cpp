@@ -4,11 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FreeCoins.h"
 #include "game/level/PlayerObjectsToenable.h"
 #include "game/level/SceneNames.h"
 #include "game/menus/MenuAds.h"
 #include "game/save/SaveManager.h"
-#include "game/shop/CoinsItemsScript.h"
 #include "game/shop/ShopManagerScript.h"
 #include "game/sound/AudioManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/ads/Ads_Manager.h"
+#include "game/ads/FreeCoins.h"
 #include "game/level/GameManager.h"
 #include "game/sound/AudioManager.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -9,9 +7,6 @@ class Button;
 }
 
 namespace game {
-
-/// What a free-coins video pays, wherever it is offered.
-inline constexpr std::int64_t kFreeCoins = 60000;
 
 /// The shop's coin page: coins for a rewarded video.
 class CoinsItemsScript final : public engine::Component {

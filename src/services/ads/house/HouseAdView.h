@@ -20,8 +20,8 @@ public:
     static constexpr int kSortOrder = 90;
     static constexpr float kRefreshSeconds = 45;
     static constexpr engine::Vec2 kBannerSize{320, 50};  ///< In the units of a canvas.
-    static constexpr engine::Vec2 kRectangleSize{288,
-                                                 240};  ///< Fits beside a dialog on the narrowest screen.
+    /// Fits beside a dialog on the narrowest screen.
+    static constexpr engine::Vec2 kRectangleSize{288, 240};
 
     engine::Event<> impression;  ///< A new picture is on the screen.
     engine::Event<> clicked;
