@@ -35,7 +35,7 @@ def slap_hand():
         return banded([(0.07, 0, YELLOW), (0.078, length - 0.07, YELLOW), (0.055, length - 0.02, YELLOW),
                        (0, length, YELLOW)], 7).turn(y=angle).move(x, 0, z)
     glove = sphere((0.26, 0.11, 0.25), YELLOW, 10, 6).move(z=0.84) + join(
-        finger(*spec) for spec in ((-0.15, 0.92, -19, 0.33), (-0.05, 0.96, -6, 0.38), (0.06, 0.96, 7, 0.36),
+        finger(*shape) for shape in ((-0.15, 0.92, -19, 0.33), (-0.05, 0.96, -6, 0.38), (0.06, 0.96, 7, 0.36),
                                    (0.16, 0.9, 23, 0.3), (-0.15, 0.76, -65, 0.3)))
     cuff = banded([(0, 0.52, RED), (0.17, 0.53, RED), (0.19, 0.59, RED), (0.15, 0.66, RED), (0, 0.67, RED)],
                   10).scale(1, 0.7, 1)
