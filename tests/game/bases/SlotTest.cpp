@@ -89,6 +89,16 @@ TEST_F(SlotTest, SellingPaysCashAndPriceAndDestroysTheGizmit) {
     EXPECT_EQ(Shown(slot.cashText), "");
 }
 
+TEST_F(SlotTest, OnlyThePlayerLeavingTheOfferedSlotWithdrawsTheSale) {
+    BaseSlot& slot = Fill(home, 0);
+    manager.ShowSellButton(&slot);
+    StepOn(*home.slots[1]);
+    StepOn(slot, "Enemy");
+    EXPECT_EQ(Shown(manager.sellButtonText), "Sell $5");
+    StepOn(slot);
+    EXPECT_EQ(Shown(manager.sellButtonText), "");
+}
+
 TEST_F(SlotTest, CashAndSellAmountStopAtTheirLimit) {
     BaseSlot& slot = Fill(home, 12000);
     slot.storedCash = kMostCash - 1;

@@ -89,6 +89,7 @@ TEST_F(GizmitTest, WalksHomeIntoItsReservedSlotOrStaysAtTheEntrance) {
     Gizmit& guest = NewGizmit();
     guest.assignedSlot = home.ReserveFreeSlot();
     guest.Buy(Owner::Player, &home);
+    EXPECT_EQ(sounds.Count("Zestling"), 1);
     RunFor(1);
     EXPECT_EQ(guest.state, State::GoingToBase);
     EXPECT_FALSE(home.slots[0]->currentGizmit);
@@ -125,6 +126,7 @@ TEST_F(GizmitTest, PickingUpEmptiesTheSlotAndStealingChangesTheOwner) {
     EXPECT_EQ(gizmit.owner, Owner::Enemy);
     EXPECT_EQ(gizmit.homeBase, &den);
     EXPECT_EQ(gizmit.Object().Parent(), &den.Object());
+    EXPECT_EQ(sounds.Count("Zestling"), 1) << "it calls out for the theft alone";
 }
 
 TEST_F(GizmitTest, OneFromThePoolForgetsItsWalkCountdownAndSlots) {

@@ -81,6 +81,24 @@ TEST_F(GameManagerTest, OverlappingShakesLeaveTheCameraAtRestEvenWhenCutShort) {
     }
 }
 
+TEST_F(GameManagerTest, APauseHoldsAShakeStillAndItFinishesAfterwards) {
+    const SceneObject& camera = manager.mainCamera->Object();
+    Step();
+    manager.StartRoutine(manager.CameraShake(0.2f, 0.3f));
+    manager.PauseButtonClicked();
+    const Vec3 held = camera.LocalPosition();
+    ASSERT_NE(held, kZero);
+    RunFor(1);
+    EXPECT_EQ(camera.LocalPosition(), held);
+
+    manager.ResumeButtonClicked();
+    RunFor(0.1f);
+    EXPECT_NE(camera.LocalPosition(), held);
+    EXPECT_NE(camera.LocalPosition(), kZero);
+    RunFor(0.2f);
+    EXPECT_EQ(camera.LocalPosition(), kZero);
+}
+
 TEST_F(GameManagerTest, AWeaponKeyThatNamesNoWeaponShowsTheFirstIcon) {
     manager.weaponImage = NewObject().Add<Image>();
     manager.weaponSprites = {Sprite{"portraits/weapon_1"}, Sprite{"portraits/weapon_2"}};
@@ -171,6 +189,22 @@ TEST_F(GameManagerTest, TheSellButtonServesTheSlotOrTheCarriedGizmitsButNeverBot
     press();
     EXPECT_EQ(Shown(manager.sellButtonText), "");
     EXPECT_EQ(Record().playerMoney, 1023);
+}
+
+TEST_F(GameManagerTest, AStandEffectPlaysAtItsPlaceAndGoesBackToThePool) {
+    const SceneObject& stand = NewObject("Stand", {4, 0, 7});
+    manager.PlayStandParticle(&stand);
+    Ref<SceneObject> effect;
+    manager.standParticlePrefabs = {{"Sparkle", [&effect](SceneObject& object) { effect = object; }}};
+    manager.PlayStandParticle(nullptr);
+    EXPECT_FALSE(effect);
+
+    manager.PlayStandParticle(&stand);
+    RunFor(1.9f);
+    ASSERT_TRUE(effect && effect->IsActive());
+    EXPECT_TRUE(Near(effect->Position(), {4, 0, 7}));
+    RunFor(0.2f);
+    EXPECT_TRUE(effect && !effect->IsActive());
 }
 
 TEST_F(GameManagerTest, TheRewardedCountdownCountsHoldsAndEndsEachFlowOnce) {

@@ -201,6 +201,15 @@ TEST_F(SnapshotTest, ALevelIsRestoredByPositionAndSavedAsItThenStands) {
     EXPECT_EQ(Stored().enemyBases, std::vector{savedRival});
 }
 
+TEST_F(SnapshotTest, ARestoredSlotShowsItsCashBeforeItsNextTick) {
+    BaseController& home = AddBase(*manager.playerBases, 1);
+    Text& cash = NewLabel();
+    Step();  // The slot's own first frame, which also writes the label, is over.
+    home.slots[0]->cashText = cash;
+    SaveManager::RestoreBase(&home, {{{true, "Mossbun", 1234, 1}}});
+    EXPECT_EQ(Shown(cash), "$1,234");
+}
+
 TEST_F(SnapshotTest, SnapshotsFollowTheSharedListAndOutlastTheLevel) {
     BaseController& first = AddBase(*manager.playerBases, 1);
     Step();
