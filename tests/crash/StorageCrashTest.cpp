@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +7,8 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 
+#include "crash/Hardship.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Storage.h"
 #include "support/LogCapture.h"
@@ -19,6 +18,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace test;
 
 constexpr int kNoSave = -1;
 
@@ -43,31 +43,6 @@ int Load(Storage& storage) {
     return storage.Saves().Load("game", read).value_or(kNoSave);
 }
 
-pid_t Fork(const std::function<void()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child != 0) return child;
-    alarm(60);
-    body();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? 1 : 0);
-}
-
-/// For checks that must first give up rights for good.
-void ExpectInChild(const std::function<void()>& checks) {
-    int status = -1;
-    waitpid(Fork(checks), &status, 0);
-    EXPECT_EQ(status, 0);
-}
-
-/// Root ignores file permissions.
-void BecomeOrdinaryUser() {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0) {
-        ASSERT_EQ(setuid(kNobody), 0);
-    }
-}
-
 class StorageCrashTest : public testing::Test {
 protected:
     StorageCrashTest() {
@@ -83,9 +58,9 @@ protected:
         return Load(storage);
     }
 
-    test::LogCapture log;
+    LogCapture log;
     Random random{7};
-    const test::TempFolder folder;
+    const TempFolder folder;
     const std::string file = folder.Path() + "/save.db";
     const std::string spare = folder.Path() + "/save-spare.db";
 };
@@ -120,7 +95,7 @@ TEST_F(StorageCrashTest, AKillAtAnyMomentLeavesTheLastCompletedSaveOrTheNext) {
 }
 
 TEST_F(StorageCrashTest, ATruncatedOrGarbledFileIsSetAsideAndNothingIsLost) {
-    const std::string whole = test::ReadFile(file);
+    const std::string whole = ReadFile(file);
     const int size = static_cast<int>(whole.size());
     const auto flipped = [&](int at) {
         std::string bytes = whole;
@@ -135,8 +110,8 @@ TEST_F(StorageCrashTest, ATruncatedOrGarbledFileIsSetAsideAndNothingIsLost) {
     int setAside = 0;
     for (const std::string& damaged : damages) {
         SCOPED_TRACE(&damaged - damages.data());
-        const test::TempFolder copy;
-        const test::LogCapture said;
+        const TempFolder copy;
+        const LogCapture said;
         fs::copy(spare, copy.Path());
         const std::string path = copy.Write("save.db", damaged);
         {
@@ -147,7 +122,7 @@ TEST_F(StorageCrashTest, ATruncatedOrGarbledFileIsSetAsideAndNothingIsLost) {
         // A byte that means nothing may change unnoticed.
         if (said.Has("set aside")) {
             ++setAside;
-            EXPECT_TRUE(test::ReadFile(path + ".damaged-1") == damaged);
+            EXPECT_TRUE(ReadFile(path + ".damaged-1") == damaged);
         }
         fs::remove(copy.Path() + "/save-spare.db");
         Storage next{copy.Path()};
@@ -162,9 +137,9 @@ TEST_F(StorageCrashTest, WithBothCopiesDamagedTheGameStartsAfreshAndSaysSo) {
     folder.Write("save-spare.db", "second rubbish");
     EXPECT_EQ(LoadInNewRun(), kNoSave);
     EXPECT_EQ(log.Count("set aside"), 2);
-    EXPECT_EQ(test::ReadFile(file + ".damaged-1"), "older damage");
-    EXPECT_EQ(test::ReadFile(file + ".damaged-2"), "first rubbish");
-    EXPECT_EQ(test::ReadFile(spare + ".damaged-1"), "second rubbish");
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), "older damage");
+    EXPECT_EQ(ReadFile(file + ".damaged-2"), "first rubbish");
+    EXPECT_EQ(ReadFile(spare + ".damaged-1"), "second rubbish");
 }
 
 TEST_F(StorageCrashTest, DamageDuringARunDoesNotStopTheSaving) {
@@ -174,15 +149,13 @@ TEST_F(StorageCrashTest, DamageDuringARunDoesNotStopTheSaving) {
         EXPECT_TRUE(Save(storage, 3));
     }
     EXPECT_EQ(LoadInNewRun(), 3);
-    EXPECT_EQ(test::ReadFile(file + ".damaged-1"), "rubbish");
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), "rubbish");
 }
 
 TEST_F(StorageCrashTest, AFullDiskFailsTheWriteAndKeepsTheOldSave) {
     for (const rlim_t room : {0, 600, 5000, 20'000, 60'000}) {
         ExpectInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{room, room};
-            setrlimit(RLIMIT_FSIZE, &limit);
+            const FullDisk disk{room};
             Storage storage{folder.Path()};
             EXPECT_FALSE(Save(storage, 3, 100'000));
             EXPECT_TRUE(log.Has("Could not save"));
@@ -194,14 +167,9 @@ TEST_F(StorageCrashTest, AFullDiskFailsTheWriteAndKeepsTheOldSave) {
 
 TEST_F(StorageCrashTest, AFailedWriteIsMadeUpForOnceThereIsRoom) {
     ExpectInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
         Storage storage{folder.Path()};
-        setrlimit(RLIMIT_FSIZE, &full);
+        const FullDisk disk;
         EXPECT_FALSE(Save(storage, 3));
-        setrlimit(RLIMIT_FSIZE, &usual);
     });
     EXPECT_EQ(LoadInNewRun(), 3);
 }
@@ -225,7 +193,7 @@ TEST_F(StorageCrashTest, AReadOnlyFolderIsReadButEveryWriteFails) {
 }
 
 TEST_F(StorageCrashTest, AFileThatMayNotBeReadIsLeftAlone) {
-    const std::string before = test::ReadFile(file);
+    const std::string before = ReadFile(file);
     chmod(file.c_str(), 0);
     chmod(folder.Path().c_str(), 0777);
     ExpectInChild([&] {
@@ -235,7 +203,7 @@ TEST_F(StorageCrashTest, AFileThatMayNotBeReadIsLeftAlone) {
         EXPECT_FALSE(Save(storage, 3));
     });
     chmod(file.c_str(), 0644);
-    EXPECT_TRUE(test::ReadFile(file) == before);
+    EXPECT_TRUE(ReadFile(file) == before);
 }
 
 }  // namespace

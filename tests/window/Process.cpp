@@ -62,16 +62,21 @@ std::string Process::Output() const {
     return ReadFile(folder.Path() + "/" + kOutputFile);
 }
 
-bool Process::WaitFor(std::string_view text) {
-    std::size_t found = std::string::npos;
-    Eventually([&] {
-        const bool ended = HasEnded();
-        found = Output().find(text, readUpTo);
-        return ended || found != std::string::npos;
-    });
+bool Process::HasSaid(std::string_view text) {
+    const std::size_t found = Output().find(text, readUpTo);
     if (found == std::string::npos) return false;
     readUpTo = found + text.size();
     return true;
+}
+
+bool Process::WaitFor(std::string_view text) {
+    bool said = false;
+    Eventually([&] {
+        const bool ended = HasEnded();
+        said = HasSaid(text);
+        return ended || said;
+    });
+    return said;
 }
 
 void Process::Signal(int signal) {

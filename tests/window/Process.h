@@ -27,7 +27,9 @@ public:
 
     /// All it has written so far, errors included.
     std::string Output() const;
-    /// Waits for `text` to appear after what the last successful wait found.
+    /// Whether `text` has appeared after what was last found.
+    bool HasSaid(std::string_view text);
+    /// Waits until HasSaid, or the program ends.
     bool WaitFor(std::string_view text);
 
     void Signal(int signal);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/InputDriver.h"
+
+namespace test {
+
+/// Does one senseless thing, of those that fingers, a keyboard and a window can do, and lets a few frames
+/// pass. What it holds down may stay down for the next call.
+void Fiddle(engine::World& world, InputDriver& driver, engine::Random& dice);
+
+/// Lets go of all that Fiddle may have left held.
+void StopFiddling(engine::World& world);
+
+}  // namespace test
