@@ -60,10 +60,7 @@ void PlayerHitReaction::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerHitReaction::OnTriggerExit(Collider& other) {
-    const std::string& tag = other.Object().tag;
-    if (IsStallZone(tag)) _Hit = false;
-    // Left up, the button would go on selling wherever the player went, at the price of an earlier load.
-    if (tag == tags::kShop && GameManager::Instance) GameManager::Instance->HideShopSellButton();
+    if (IsStallZone(other.Object().tag)) _Hit = false;
 }
 
 // The knock-down.

@@ -85,13 +85,14 @@ TEST_F(HitReaction, TheStallZonesShareOneLatch) {
     EXPECT_TRUE(upgrades.capacityPanel->IsActive());
 }
 
-TEST_F(HitReaction, TheSellButtonStaysAtItsStall) {
+TEST_F(HitReaction, TheSellButtonComesAtItsStallAndStaysAfterLeaving) {
     AddZone(tags::kShop, {10, 1, 0}, Vec3{2});
     player.RegisterCarriedGizmit(&NewObject().Add<Gizmit>());
+    EXPECT_FALSE(manager.sellButton->IsActive());
     GoTo(10);
     EXPECT_TRUE(manager.sellButton->IsActive());
     GoTo(0);
-    EXPECT_FALSE(manager.sellButton->IsActive());
+    EXPECT_TRUE(manager.sellButton->IsActive());
 }
 
 }  // namespace
