@@ -91,6 +91,20 @@ TEST_F(Enemies, ASwingDownsARivalWhoGetsUpAndWalksOn) {
     EXPECT_TRUE(RunUntil([&] { return glm::distance(rival.Position(), lying) > 3; }, 4));
 }
 
+TEST_F(Enemies, SwingingIsNoShieldAgainstAStrike) {
+    MeetTheMonsterAt(120);
+    auto& monster = The<MonsterChaserAI>();
+    monster.SetEnabled(false);
+    monster.agent->ResetPath();
+    Player().SetWorldPose({monster.Object().Position() - kForward * 3.5f});
+    Tap("BatToggle");
+    Driver().TapKey(Key::F);
+    RunFor(0.04f);
+
+    ASSERT_TRUE(monster.enemyActionMaster->TryAttack());  // It lands while the bat's hitbox is open.
+    EXPECT_TRUE(RunUntil([&] { return IsPlayerDown(); }, 0.5f));
+}
+
 TEST_F(Enemies, TheMonsterChasesOnlyACarryingPlayerPastTheLine) {
     const auto chases = [&] { return IsOnScreen("MonsterWarning"); };
     const Vec3 line = Named("RunLine").Position();
@@ -155,6 +169,21 @@ TEST_F(Enemies, AShutGateKeepsARaiderOutOfTheHome) {
     raider.agent->SetDestination(Home().EntryPosition());
     EXPECT_FALSE(RunUntil(isInside, 25));
     EXPECT_TRUE(RunUntil(isInside, 10));
+}
+
+TEST_F(Enemies, ASwingThrowsNoRivalThroughAShutGateOrAWall) {
+    SceneObject& gate = *The<BaseLockController>().gateObject;
+    ASSERT_TRUE(WalkTo(The<BaseLockController>().Object()));
+    SmartEnemyAI& rival = *Rivals().back();
+    rival.SetEnabled(false);
+    rival.agent->ResetPath();
+
+    for (const float aside : {0.0f, 8.0f}) {
+        ASSERT_TRUE(rival.agent->Warp(gate.Position() + Vec3{aside, 0, 0.8f}));
+        rival.Object().Get<EnemyHitReaction>()->OnHit(rival.Object().Position() + kForward);
+        const auto isInside = [&] { return rival.Object().Position().z < gate.Position().z; };
+        EXPECT_FALSE(RunUntil(isInside, 2)) << aside;
+    }
 }
 
 TEST_F(Enemies, InTenMinutesNoRivalSticksLeavesTheMeshOrComesWhereThePlayerRests) {

@@ -57,10 +57,9 @@ game::MoveBehaviour& AddLocomotion(SceneObject& player) {
 }
 
 /// One for every weapon, fixed before the chest: following the hand, it would leave a box and meet it
-/// again within one swing.
+/// again within one swing. It stays off the player's layer, where it would take the enemies' blows.
 Collider& AddHitbox(SceneObject& player) {
     SceneObject& hitbox = player.AddChild("SwingHitbox", {0, 1, 0.9f});
-    hitbox.layer = game::layers::kPlayer;
     Collider& collider = hitbox.Add<SphereCollider>(1.7f).SetTrigger();
     collider.SetEnabled(false);
     hitbox.Add<game::SwingPickaxe>();

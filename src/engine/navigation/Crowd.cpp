@@ -82,6 +82,14 @@ float Crowd::RemainingDistance(int slot) {
     return distance;
 }
 
+Vec3 Crowd::ReachTowards(int slot, Vec3 point) {
+    const dtCrowdAgent& walker = Walker(slot);
+    dtRaycastHit hit{};
+    mesh.Query().raycast(walker.corridor.getFirstPoly(), walker.npos, &point.x,
+                         crowd.getFilter(walker.params.queryFilterType), 0, &hit);
+    return hit.t < 1 ? Lerp(Position(slot), point, hit.t) : point;
+}
+
 void Crowd::SetGait(int slot, const Gait& gait) {
     dtCrowdAgent& walker = Walker(slot);
     walker.params.radius = gait.radius;

@@ -29,6 +29,7 @@ public:
     void Plan(int slot, Vec3 destination, bool passesGates);
     void ClearPath(int slot) { crowd.resetMoveTarget(slot); }
     float RemainingDistance(int slot);
+    Vec3 ReachTowards(int slot, Vec3 point);
 
     void SetGait(int slot, const Gait& gait);
     void SetVelocity(int slot, Vec3 velocity);

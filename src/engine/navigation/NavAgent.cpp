@@ -23,6 +23,10 @@ void NavAgent::ResetPath() {
     Plan();
 }
 
+Vec3 NavAgent::ReachTowards(Vec3 point) const {
+    return slot ? GetCrowd().ReachTowards(*slot, point) : point;
+}
+
 Vec3 NavAgent::Velocity() const {
     return slot ? GetCrowd().Velocity(*slot) : kZero;
 }

@@ -40,6 +40,10 @@ public:
     /// Metres along the path to its end; 0 without one.
     float RemainingDistance() const { return remainingDistance; }
 
+    /// How far it could go straight at `point` before a shut gate or the edge of the mesh. Off the mesh,
+    /// all the way.
+    Vec3 ReachTowards(Vec3 point) const;
+
     Vec3 Velocity() const;
     Vec3 DesiredVelocity() const;  ///< Along the path, before acceleration and avoidance.
 

@@ -33,7 +33,8 @@ Routine EnemyHitReaction::CoHit(Vec3 attackerPosition) {
     SafeStopAgent();
 
     const Vec3 start = Object().Position();
-    const Vec3 end = start + KnockBackDirection(Object(), attackerPosition) * knockbackDistance;
+    Vec3 end = start + KnockBackDirection(Object(), attackerPosition) * knockbackDistance;
+    if (agent) end = agent->ReachTowards(end);  // Or it would get up beyond a wall or a shut gate.
     for (float t = 0; t < knockbackDuration;) {
         t += GetTime().delta;
         Object().SetPosition(Lerp(start, end, t / knockbackDuration));
