@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdRequests.h"
 #include "game/daily/DailyRewardUI.h"
 #include "game/daily/DailyRewards.h"
 #include "game/menus/MainMenuScript.h"
-#include "game/menus/MenuAds.h"
 #include "game/sound/AudioManager.h"
 
 namespace game {
@@ -18,7 +18,8 @@ void DailyRewardsSimpleUI::OnCreate() {
     SetActive(canvas, false);
     dailyRewards = Object().Get<DailyRewards>();
     if (dailyRewards) {
-        dailyRewards->lastShownDay = static_cast<int>(dailyRewardsUI.size());
+        const auto firstGap = std::ranges::find_if(dailyRewardsUI, [](const auto& tile) { return !tile; });
+        dailyRewards->lastShownDay = static_cast<int>(firstGap - dailyRewardsUI.begin());
     } else {
         engine::log::Error("[DailyRewardsUI] The panel's object has no clock.");
         SetEnabled(false);

@@ -6,7 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/AdRequests.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/level/PlayerNameSetup.h"
@@ -29,9 +29,7 @@ int IndexOf(std::int32_t id) {
 void GameManager::OnCreate() {
     PauseGame = false;
     Instance = this;
-    if (!Ads_Manager::instance) return;
-    Ads_Manager::instance->ShowSmallBanner();
-    Ads_Manager::instance->ShowSmallBanner2();
+    RequestSmallBanners();
 }
 
 void GameManager::OnStart() {

@@ -3,7 +3,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/AdRequests.h"
 #include "game/level/GameManager.h"
 
 namespace game {
@@ -27,8 +27,7 @@ engine::Routine GameManager::CountDownToVideo(float seconds) {
         co_await engine::NextFrame{};
     }
     HideCountdown();
-    if (Ads_Manager::instance)
-        Ads_Manager::instance->ShowRewardedVideo({*this, &GameManager::OnRewardEarned});
+    RequestRewardedVideo({*this, &GameManager::OnRewardEarned});
 }
 
 void GameManager::CancelRewardedWarmup(bool invokeCancelled) {

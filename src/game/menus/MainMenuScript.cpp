@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdRequests.h"
 #include "game/level/SceneNames.h"
-#include "game/menus/MenuAds.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/shop/CoinsItemsScript.h"
 
 #include "engine/ui/Button.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/AdRequests.h"
 #include "game/ads/FreeCoins.h"
 #include "game/level/GameManager.h"
 #include "game/sound/AudioManager.h"
@@ -16,9 +16,7 @@ void CoinsItemsScript::WireButtons() {
 
 void CoinsItemsScript::FreeCoinsevent() {
     PlayButtonClick();
-    if (Ads_Manager::instance) {
-        Ads_Manager::instance->ShowRewardedVideo({*this, &CoinsItemsScript::FreeCoinsClickedEvent});
-    }
+    RequestRewardedVideo({*this, &CoinsItemsScript::FreeCoinsClickedEvent});
 }
 
 void CoinsItemsScript::FreeCoinsClickedEvent() {

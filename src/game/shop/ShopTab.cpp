@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/AdRequests.h"
 #include "game/level/GameManager.h"
 #include "game/sound/AudioManager.h"
 
@@ -126,7 +126,7 @@ void ShopTab::Buy(int uiId) {
 
 void ShopTab::RequestVideo() {
     PlayButtonClick();
-    if (Ads_Manager::instance) Ads_Manager::instance->ShowRewardedVideo({*this, &ShopTab::CountVideo});
+    RequestRewardedVideo({*this, &ShopTab::CountVideo});
 }
 
 void ShopTab::CountVideo() {

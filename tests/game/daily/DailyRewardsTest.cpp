@@ -27,6 +27,11 @@ protected:
 
     /// Starts the clock and its panel as a new run does. Only the preferences stay.
     void Launch(int tileCount = 3) {
+        Build(tileCount);
+        Step();
+    }
+
+    void Build(int tileCount) {
         if (daily) daily->Object().Destroy();
         Step();
 
@@ -49,7 +54,6 @@ protected:
             tile.highlight = NewObject();
             tile.claimedStamp = NewObject();
         }
-        Step();
     }
 
     void StoreClaim(int day, double hoursAgo) {
@@ -197,6 +201,13 @@ TEST_F(DailyRewardsTest, ADayWithoutATileRestartsTheCycle) {
         EXPECT_EQ(Tiles(), "!.");
     }
     EXPECT_TRUE(log.Has("Not enough UI elements assigned for reward day 3."));
+
+    StoreClaim(1, 30);
+    Build(3);
+    panel->dailyRewardsUI[1] = nullptr;
+    Step();
+    EXPECT_EQ(daily->availableReward, 1);
+    EXPECT_TRUE(panel->claimbuttonParent->IsActive());
 
     Launch(0);
     EXPECT_TRUE(log.Has("list is empty!"));

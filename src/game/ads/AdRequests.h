@@ -3,7 +3,7 @@
 #include "engine/core/Callback.h"
 #include "game/ads/RemoteValues.h"
 
-/// What the menus ask of the ad manager. Without one, nothing happens.
+/// What menus, shops and levels ask of the ad manager. Without one, nothing happens.
 namespace game {
 
 void RequestSmallBanners();

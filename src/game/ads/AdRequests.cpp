@@ -1,4 +1,4 @@
-#include "game/menus/MenuAds.h"
+#include "game/ads/AdRequests.h"
 
 #include "game/ads/Ads_Manager.h"
 #include "game/ads/RemoteConfigurationSetting.h"
