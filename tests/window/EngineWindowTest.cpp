@@ -112,9 +112,24 @@ TEST(Executable, SaysInOneLineWhyItCannotRun) {
     }
     ExpectRefusal(start("--fly"), "--fly");
 
+    ExpectRefusal(Process{{GIZMITS_PROGRAM, "--data-dir", data.Path()},
+                          {"DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=gone"}},
+                  "no display");
+
     Process help = start("--help");
     EXPECT_EQ(help.ExitStatus(), 0);
     EXPECT_THAT(help.Output(), HasSubstr("--data-dir"));
+}
+
+TEST(Executable, PlaysOnWithoutASoundCardAndSaysSoInOneLine) {
+    const TempFolder data;
+    Process game{{GIZMITS_PROGRAM, "--data-dir", data.Path(), "--size=320x180"},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa", "AUDIODEV=no_such_card"}};
+    ASSERT_TRUE(game.WaitFor("Data folder")) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_THAT(game.Output(), HasSubstr("no sound device"));
+    EXPECT_THAT(game.Output(), testing::Not(HasSubstr("ALSA lib")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/MutedErrorStream.h"
 
 namespace engine {
 namespace {
@@ -17,12 +18,17 @@ constexpr int kSampleRate = 44100;  ///< That of our clips, so that none is resa
 constexpr int kBufferFrames = 1024;
 constexpr float kLongestDecodedSeconds = 15;
 
+bool OpenDevice() {
+    const MutedErrorStream muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
     std::unique_ptr<Mixer> mixer{new Mixer};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (!OpenDevice()) {
         log::Warning("There is no sound device ({}); playing silently.", SDL_GetError());
         return nullptr;
     }

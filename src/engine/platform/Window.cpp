@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/MutedErrorStream.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/render/gl/Driver.h"
 
@@ -29,6 +30,7 @@ bool StartVideo(bool offscreen) {
         const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
     }
+    const MutedErrorStream muted;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

@@ -29,7 +29,7 @@ void World::TellSystems(void (System::*moment)(Args...), Args... args) {
 }
 
 void World::Step(float realSeconds) {
-    inFrame = true;
+    busy = true;
     ++time.frame;
     time.unscaledDelta = std::max(realSeconds, 0.0f);
     time.delta = IsPaused() ? 0 : std::min(time.unscaledDelta, Time::kLongestFrame) * time.scale;
@@ -41,7 +41,7 @@ void World::Step(float realSeconds) {
     TellSystems(&System::OnPresent);
     DestroyDoomedObjects();
     if (!IsPaused()) AdvanceSceneLoad();
-    inFrame = false;
+    busy = false;
 }
 
 void World::Simulate() {
@@ -146,6 +146,7 @@ void World::DestroyDoomedObjects() {
 }
 
 void World::DestroyAllObjects() {
+    busy = true;
     sceneRequest.reset();
     sceneRoot->TearDown();
     persistentRoot->TearDown();
@@ -161,10 +162,10 @@ void World::RegisterScene(std::string name, Builder build) {
 
 void World::LoadScene(const std::string& name) {
     RequestScene(name, false);
-    if (inFrame) return;
-    inFrame = true;
+    if (busy) return;
+    busy = true;
     AdvanceSceneLoad();
-    inFrame = false;
+    busy = false;
 }
 
 void World::LoadSceneInBackground(const std::string& name) {
@@ -211,20 +212,24 @@ void World::ChangeAppState(bool AppState::*flag, bool value) {
     const bool focused = HasFocus();
     const bool paused = IsPaused();
 
-    const auto tell = [this](void (Component::*moment)(bool), bool state) {
+    // A listener may change the state again. Everyone then hears of that, and no more of the older news.
+    const auto tell = [this](void (Component::*moment)(bool), bool (World::*query)() const, bool news) {
         for (Component* component : FindAll<Component>()) {
-            if (component->running) (component->*moment)(state);
+            if (component->running && (this->*query)() == news) (component->*moment)(news);
         }
     };
-    if (wasPaused && !paused) tell(&Component::OnAppPause, false);
-    if (hadFocus != focused) {
+    const bool wasBusy = std::exchange(busy, true);
+    if (wasPaused && !paused) tell(&Component::OnAppPause, &World::IsPaused, false);
+    if (hadFocus != focused && HasFocus() == focused) {
         TellSystems(&System::OnAppFocus, focused);
-        tell(&Component::OnAppFocus, focused);
+        tell(&Component::OnAppFocus, &World::HasFocus, focused);
     }
-    if (!wasPaused && paused) tell(&Component::OnAppPause, true);
+    if (!wasPaused && paused) tell(&Component::OnAppPause, &World::IsPaused, true);
+    busy = wasBusy;
 }
 
 void World::Quit() {
+    busy = true;
     for (Component* component : FindAll<Component>(Search::IncludeInactive)) {
         if (component->created) component->OnAppQuit();
     }

@@ -101,7 +101,7 @@ public:
     // Scenes. An unknown name logs an error and the current scene stays.
 
     void RegisterScene(std::string name, Builder build);
-    /// Replaces the scene at once, or at the end of the frame when one is running.
+    /// Replaces the scene at once, or at the end of the frame when a component asks for it.
     void LoadScene(const std::string& name);
     /// Builds the scene at the end of this frame and swaps it in at the end of the next.
     void LoadSceneInBackground(const std::string& name);
@@ -161,7 +161,7 @@ private:
     Time time;
     double unsimulatedTime = 0;  ///< Game time not yet covered by a fixed step.
     AppState app;
-    bool inFrame = false;
+    bool busy = false;  ///< Components are being called, so the scene must not be replaced yet.
     bool quitRequested = false;
 
     std::vector<std::pair<TypeId, void*>> registry;

@@ -11,6 +11,7 @@ using test::Near;
 class Witness final : public Component {
 public:
     std::function<void()> onCreate = [] {};
+    std::function<void()> onNews = [] {};  ///< Of a pause, its end, or the quit.
     int fixedSteps = 0;
     float lastFrameTime = -1;
 
@@ -33,9 +34,15 @@ private:
     void OnLateUpdate(float) override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
-    void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnAppPause(bool paused) override {
+        Note(paused ? "pause" : "resume");
+        onNews();
+    }
     void OnAppFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
-    void OnAppQuit() override { Note("quit"); }
+    void OnAppQuit() override {
+        Note("quit");
+        onNews();
+    }
 
     std::string& diary;
 };
@@ -136,6 +143,32 @@ TEST_F(SceneTest, ACoverPausesLikeAPhoneAndQuitTellsEveryoneFirst) {
     LivingWitness("b");
     world.Quit();
     EXPECT_EQ(TakeDiary(), "a.quit b.quit a.disable b.disable a.destroy b.destroy ");
+}
+
+TEST_F(SceneTest, ACoverThatFollowsAResumeAtOnceIsTheLastThingThatAnyoneHears) {
+    Witness& first = LivingWitness("a");
+    LivingWitness("b");
+    world.SetInBackground(true);
+    diary.clear();
+    first.onNews = [&] { world.SetCovered(true); };
+    world.SetInBackground(false);
+    EXPECT_EQ(TakeDiary(), "a.resume a.blur b.blur a.pause b.pause ");
+}
+
+TEST_F(SceneTest, ASceneAskedForBetweenFramesDoesNotDestroyThoseStillToBeTold) {
+    world.RegisterScene("Next", [](SceneObject&) {});
+    LivingWitness("a").onNews = [&] { world.LoadScene("Next"); };
+    LivingWitness("b");
+    world.SetCovered(true);
+    world.SetCovered(false);
+    EXPECT_EQ(TakeDiary(), "a.blur b.blur a.pause b.pause a.resume b.resume a.focus b.focus ");
+    Step();
+    EXPECT_EQ(world.SceneName(), "Next");
+
+    LivingWitness("c").onNews = [&] { world.LoadScene("Next"); };
+    LivingWitness("d");
+    world.Quit();
+    EXPECT_EQ(TakeDiary(), "c.quit d.quit c.disable d.disable c.destroy d.destroy ");
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPoseAndSizeAndRefusesCycles) {
