@@ -22,8 +22,10 @@ constexpr float kLoadingSeconds = 15;
 }  // namespace
 
 void Bot::Begin(std::uint64_t botSeed) {
+    Quit();
     dice = Random{botSeed};
     errandsLeft.clear();
+    referee = {};
     seed = botSeed;
     Launch();
 }
@@ -91,7 +93,7 @@ void Bot::PressWayOut() {
 void Bot::WatchAnyVideo() {
     if (!IsOnScreen("AdCountdown")) return;
     RunFor(dice.Integer(0, 4) == 0 ? 1 : 5.5f);
-    if (ScreenShows("Reward earned")) deeds.insert(Deed::WatchVideo);
+    if (ScreenShows("Reward earned")) deeds.insert("watch a video");
     TryTap("CloseAd");
 }
 
@@ -158,7 +160,7 @@ bool Bot::Approach(Ref<SceneObject> target, float tolerance, float seconds) {
 }
 
 bool Bot::IsInLevel() const {
-    return static_cast<bool>(GameManager::Instance);
+    return GameManager::Instance && GameManager::Instance->playerActionMaster;
 }
 
 PlayerActionMaster& Bot::Hands() {

@@ -19,7 +19,8 @@ namespace test {
 class Bot : public PlayTest {
 protected:
     /// What a thorough game includes. They are told from the game's state, not from what was pressed.
-    enum class Deed { PickUp, Place, Steal, BreakBox, Catch, Sell, Buy, WatchVideo, Relaunch, Count };
+    static inline const std::set<std::string> kAllDeeds{
+        "pick up", "place", "steal", "break a box", "catch", "sell", "unlock", "watch a video", "relaunch"};
 
     /// Boots, and begins the bot's own random draws anew.
     void Begin(std::uint64_t botSeed);
@@ -28,7 +29,7 @@ protected:
     void Settle();
 
     Referee referee;
-    std::set<Deed> deeds;
+    std::set<std::string> deeds;
     std::vector<std::string> diary;  ///< The errands so far, to make sense of a failure.
 
 private:

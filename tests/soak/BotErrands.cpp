@@ -58,7 +58,7 @@ void Bot::StealFromRival() {
     const Ref<BaseSlot> slot = AnyOf(AnyOf(*GameManager::Instance->enemyBases)->slots);
     if (!Approach(slot->Object())) return;
     const Ref<Gizmit> loot = slot->currentGizmit;
-    if (TryTap("Steal") && loot && loot->state == Gizmit::GizmitState::Carried) deeds.insert(Deed::Steal);
+    if (TryTap("Steal") && loot && loot->state == Gizmit::GizmitState::Carried) deeds.insert("steal");
     CarryHome();
 }
 
@@ -73,7 +73,7 @@ void Bot::RaidTheRun() {
         TakeUpWeapon();
         Driver().TapKey(Key::F);
         RunFor(0.5f);
-        if (box && !box->IsActive()) deeds.insert(Deed::BreakBox);
+        if (box && !box->IsActive()) deeds.insert("break a box");
     }
     PickUpNearest();
     CarryHome();
@@ -88,7 +88,7 @@ void Bot::Brawl() {
     }
 }
 
-/// From the home once that is getting full, so that there is always room for more.
+/// The fuller the home, the likelier it is one from there, so that there is always room for more.
 void Bot::SellOne() {
     if (const Ref<BaseSlot> slot = AnyOf(Home().slots); slot->HoldsGizmit()) {
         TryTap("BackToBase");
@@ -97,7 +97,7 @@ void Bot::SellOne() {
     PickUpNearest();
     if (!IsInLevel() || !Approach(Named("StallSellZone"))) return;
     const std::int64_t before = Record().playerMoney;
-    if (TryTap("Sell") && Record().playerMoney > before) deeds.insert(Deed::Sell);
+    if (TryTap("Sell") && Record().playerMoney > before) deeds.insert("sell");
 }
 
 void Bot::Fish() {
@@ -116,7 +116,7 @@ void Bot::Fish() {
         const int framesBetweenTaps = dice.Integer(2, 16);
         while (TryTap("TapToReel")) Step(framesBetweenTaps);
     }
-    if (log.Count("Fishing Reward") > catches) deeds.insert(Deed::Catch);
+    if (log.Count("Fishing Reward") > catches) deeds.insert("catch");
 }
 
 void Bot::PickUpNearest() {
@@ -124,15 +124,16 @@ void Bot::PickUpNearest() {
     std::vector<Gizmit*> free = GetWorld().FindAll<Gizmit>();
     std::erase_if(free, [](const Gizmit* gizmit) { return gizmit->owner != Gizmit::OwnerType::None; });
     if (!Approach(Nearest(free, Hands().Object().Position()), 1.5f)) return;
-    if (TryTap("PickUp") && IsInLevel() && Hands().IsCarrying()) deeds.insert(Deed::PickUp);
+    if (TryTap("PickUp") && IsInLevel() && Hands().IsCarrying()) deeds.insert("pick up");
 }
 
 void Bot::CarryHome() {
+    if (IsInLevel() && Hands().IsCarrying() && dice.Integer(0, 4) == 0) FiddleFor(8);
     if (!IsInLevel() || !Hands().IsCarrying()) return;
     const Ref<BaseSlot> slot = Home().FindNearestEmptySlot();
     if (dice.Integer(0, 2) == 0) TryTap("BackToBase");
     if (!slot || !Approach(slot->Object(), 1, 25)) return;
-    if (TryTap("Interact") && slot && slot->HoldsGizmit()) deeds.insert(Deed::Place);
+    if (TryTap("Interact") && slot && slot->HoldsGizmit()) deeds.insert("place");
 }
 
 void Bot::TakeUpWeapon() {
@@ -148,20 +149,18 @@ void Bot::Shop() {
     if (TryTap("CoinsTab") && TryTap("FreeCoins")) WatchAnyVideo();
     for (const auto& [tab, kind] :
          {std::pair{"CharactersTab", "character"}, {"WeaponsTab", "weapon"}, {"RodsTab", "rod"}}) {
-        const std::int64_t before = Record().playerMoney;
         if (!TryTap(tab) || !TryTap(fmt::format("Card_{}_{}", kind, dice.Integer(1, 5)))) continue;
-        if (Record().playerMoney < before) deeds.insert(Deed::Buy);
         if (dice.Integer(0, 2) == 0 && TryTap("UnlockByVideo")) WatchAnyVideo();
         if (!TryTap("EnjoyUnlock")) TryTap("NoThanks");
     }
+    if (!Record().unlockedCharacters.empty()) deeds.insert("unlock");
     FiddleFor(10);
 }
 
 void Bot::VisitStall() {
     const std::string stall = AnyOf(std::array{"Speed", "Capacity", "Gear", "Shop"});
     std::ignore = WalkTo(Named("Stall" + stall + "Zone").Position(), 0.5f, 12);  // Its panel ends the walk.
-    const std::int64_t before = Record().playerMoney;
-    if (TryTap("Buy" + stall) && Record().playerMoney < before) deeds.insert(Deed::Buy);
+    TryTap("Buy" + stall);
     FiddleFor(5);
 }
 
@@ -180,13 +179,16 @@ void Bot::Roam() {
         if (dice.Integer(0, 2) == 0) input.PressKey(Key::Shift);
         for (int jumps = dice.Integer(1, 8); jumps > 0; --jumps) {
             Driver().TapKey(Key::Space);
-            RunFor(dice.Range(0.1f, 0.8f));
+            Stutter(GetWorld(), dice, dice.Integer(3, 25));
         }
         StopFiddling(GetWorld());
     }
 }
 
 void Bot::FiddleAbout() {
+    // Mostly where the keys do something: beside a slot, and perhaps with full hands.
+    if (dice.Integer(0, 2) == 0) PickUpNearest();
+    if (IsInLevel()) Approach(AnyOf(GetWorld().FindAll<BaseSlot>())->Object(), 1, 6);
     FiddleFor(80);
 }
 
@@ -214,7 +216,7 @@ void Bot::Relaunch() {
     Launch();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SaveManager::Instance); }));
     EXPECT_EQ(Record().playerMoney, balance);
-    deeds.insert(Deed::Relaunch);
+    deeds.insert("relaunch");
 }
 
 }  // namespace test

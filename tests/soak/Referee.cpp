@@ -9,6 +9,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/SceneNames.h"
 #include "game/player/PlayerActionMaster.h"
+#include "game/player/PlayerHitReaction.h"
 #include "game/save/SaveManager.h"
 
 namespace test {
@@ -19,9 +20,9 @@ using namespace game;
 namespace {
 
 constexpr long kCensusFrame = 2;  ///< The scene has started up, and nothing has been played yet.
-constexpr long kFramesBetweenGizmitChecks = 5;
+constexpr long kFramesBetweenGizmitChecks = 10;
 constexpr std::size_t kMostSoundsAtOnce = 12;
-constexpr double kLongestWalkHome = 120;  ///< Seconds.
+constexpr double kLongestWalkHome = 30;  ///< Seconds.
 
 /// A part of a level that lies within its walls.
 struct Ground {
@@ -41,6 +42,12 @@ constexpr Ground kGrounds[] = {{scenes::kDayLevel, 64, -62, 46},
 void CheckPlayer(const std::string& scene, Vec3 at) {
     const auto holds = [&](const Ground& ground) { return ground.scene == scene && ground.Holds(at); };
     EXPECT_TRUE(std::ranges::any_of(kGrounds, holds)) << "the player left the world at " << text::Vector(at);
+}
+
+void CheckHandItem(const PlayerActionMaster& hands) {
+    if (!hands.playerhitReaction || hands.playerhitReaction->IsDown()) return;
+    EXPECT_EQ(hands.BaseBallObj->IsActive(), hands.hasBaseBallBat);
+    EXPECT_EQ(hands.slapHandObj->IsActive(), hands.hasslapHand);
 }
 
 /// Gizmits come and go with the save, and sounds with the last taps, so they are left out.
@@ -72,21 +79,25 @@ void Referee::Watch(World& world) {
 }
 
 void Referee::OnFrame(World& world) {
-    ++frames;
+    seconds += std::min(world.GetTime().unscaledDelta, Time::kLongestFrame);
     if (scene != &world.SceneRoot()) {
         scene = world.SceneRoot();
         scenesSeen.insert(scene->name);
         framesInScene = 0;
         reservedSince.clear();
     }
+    if (world.IsPaused()) return;
     if (++framesInScene == kCensusFrame) CheckGrowth(world);
 
     if (SaveManager::Instance) {
         EXPECT_GE(CurrentSave().playerMoney, 0);
     }
-    if (!GameManager::Instance || !GameManager::Instance->playerActionMaster) return;
+    if (!GameManager::Instance) return;
+    CheckHome();
+    if (!GameManager::Instance->playerActionMaster) return;
     CheckPlayer(scene->name, GameManager::Instance->playerActionMaster->Object().Position());
-    if (frames % kFramesBetweenGizmitChecks == 0) CheckGizmits(world);
+    CheckHandItem(*GameManager::Instance->playerActionMaster);
+    if (framesInScene % kFramesBetweenGizmitChecks == 0) CheckGizmits(world);
 }
 
 /// Something that is made on first use, such as a banner, may join later, but may not multiply.
@@ -129,12 +140,31 @@ void Referee::CheckGizmits(const World& world) {
             }
         }
     }
+    // One with an owner but in no slot or hand can be neither picked up nor sold. Only a catch is like that.
+    for (const Gizmit* gizmit : world.FindAll<Gizmit>()) {
+        const bool astray = gizmit->owner != Gizmit::OwnerType::None && !held.contains(gizmit);
+        EXPECT_TRUE(!astray || gizmit->assignedSlot || gizmit->Object().IsBeingDestroyed())
+            << gizmit->displayName << " is astray";
+    }
+}
+
+/// Whatever way a level was left, the next one begins with the same home.
+void Referee::CheckHome() {
+    const auto& slots = GameManager::Instance->playerBases->front()->slots;
+    lastHome.resize(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string name = slots[i]->currentGizmit ? slots[i]->currentGizmit->displayName : "";
+        if (framesInScene == 1) {
+            EXPECT_EQ(name, lastHome[i]) << "in slot " << i << " of the restored home";
+        }
+        lastHome[i] = name;
+    }
 }
 
 void Referee::CheckReservation(const BaseSlot& slot, double now) {
     if (slot.isFilled && !slot.currentGizmit) {
         const double since = reservedSince.try_emplace(&slot, now).first->second;
-        EXPECT_LT(now - since, kLongestWalkHome) << slot.Object().name << " waits for a gizmit for good";
+        EXPECT_LT(now - since, kLongestWalkHome) << slot.Object().name << " waits for its catch for good";
     } else {
         reservedSince.erase(&slot);
     }

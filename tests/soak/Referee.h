@@ -18,7 +18,7 @@ public:
     /// Call it for each run. The referee must outlive the world.
     void Watch(engine::World& world);
 
-    double SecondsWatched() const { return static_cast<double>(frames) * engine::Time::kFixedStep; }
+    double SecondsWatched() const { return seconds; }
     const std::set<std::string>& ScenesSeen() const { return scenesSeen; }
 
 private:
@@ -30,14 +30,16 @@ private:
     void OnFrame(engine::World& world);
     void CheckGrowth(const engine::World& world);
     void CheckGizmits(const engine::World& world);
+    void CheckHome();
     void CheckReservation(const game::BaseSlot& slot, double now);
 
-    long frames = 0;
+    double seconds = 0;
     long framesInScene = 0;
     engine::Ref<engine::SceneObject> scene;
     std::set<std::string> scenesSeen;
     std::map<std::string, Census> firstCensus;              ///< By scene.
     std::map<const game::BaseSlot*, double> reservedSince;  ///< Game time.
+    std::vector<std::string> lastHome;  ///< The gizmit in each slot, in the last frame of any level.
 };
 
 }  // namespace test

@@ -34,8 +34,7 @@ protected:
     }
 
     bool HasDoneEverything() const {
-        return deeds.size() == static_cast<std::size_t>(Deed::Count) &&
-               referee.ScenesSeen().size() == kSceneCount;
+        return deeds == kAllDeeds && referee.ScenesSeen().size() == kSceneCount;
     }
 };
 

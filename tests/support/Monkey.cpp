@@ -65,8 +65,11 @@ void Fiddle(World& world, InputDriver& driver, Random& dice) {
         world.SetInBackground(false);
     }
 
-    const int frames = dice.Integer(0, 4) == 0 ? dice.Integer(0, 50) : dice.Integer(0, 5);
-    for (int i = 0; i < frames; ++i) world.Step(Time::kFixedStep);
+    Stutter(world, dice, dice.Integer(0, 4) == 0 ? dice.Integer(0, 30) : dice.Integer(0, 4));
+}
+
+void Stutter(World& world, Random& dice, int frames) {
+    for (; frames > 0; --frames) world.Step(dice.Range(0, dice.Integer(0, 10) == 0 ? 0.4f : 0.04f));
 }
 
 void StopFiddling(World& world) {
