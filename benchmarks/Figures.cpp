@@ -2,12 +2,22 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 namespace bench {
+namespace {
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
 
 double Timings::Measure(const std::function<void()>& frame) {
     const auto start = std::chrono::steady_clock::now();
@@ -37,7 +47,7 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void FigureReporter::Finalize() {
-    GetOutputStream() << '\n' << figures;
+    GetOutputStream() << '\n' << figures << "peak_rss_mb: " << PeakMegabytes() << '\n';
 }
 
 }  // namespace bench

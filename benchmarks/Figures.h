@@ -21,7 +21,8 @@ private:
     std::vector<double> milliseconds;
 };
 
-/// Prints the usual table, and after it each counter of each benchmark as a `name: value` line.
+/// Prints the usual table, and after it each counter of each benchmark as a `name: value` line, and last
+/// the most memory that the process has held.
 class FigureReporter final : public benchmark::ConsoleReporter {
 public:
     FigureReporter() : ConsoleReporter(OO_None) {}

@@ -67,6 +67,20 @@ game::EnemyActionMaster& AddStrike(SceneObject& enemy, float range) {
     return action;
 }
 
+std::shared_ptr<const AnimationGraph> MonsterGraph(const Model& model) {
+    using G = AnimationGraph;
+    const G::State move{.name = "Move",
+                        .motions = {{&model.Clip("Idle"), 0},
+                                    {&model.Clip("Walk"), kMonsterWalk / kMonsterRun},
+                                    {&model.Clip("Run"), 1, kMonsterRun / kRunClipPace}},
+                        .blendParameter = "Speed"};
+    const G::Layer layer{.states = {move, G::Once("Hit", model.Clip("Hit"))},
+                         .transitions = {{"Move", "Hit", G::Triggered("Hit"), 0.05f}, {"Hit", "Move"}}};
+    return std::make_shared<G>(G{{layer}});
+}
+
+}  // namespace
+
 void AddRival(SceneObject& parent, int index, game::BaseController& base, bool raidsHome) {
     const Pose start = base.Object().WorldPose();
     SceneObject& rival = parent.AddChild(fmt::format("Rival{}", index + 1), start.position, start.rotation);
@@ -88,20 +102,6 @@ void AddRival(SceneObject& parent, int index, game::BaseController& base, bool r
     patrol.minPatrolDistance = 7;
     patrol.randomPatrolPoints = 200;  // Sets the number of draws, of which few fall on the streets.
 }
-
-std::shared_ptr<const AnimationGraph> MonsterGraph(const Model& model) {
-    using G = AnimationGraph;
-    const G::State move{.name = "Move",
-                        .motions = {{&model.Clip("Idle"), 0},
-                                    {&model.Clip("Walk"), kMonsterWalk / kMonsterRun},
-                                    {&model.Clip("Run"), 1, kMonsterRun / kRunClipPace}},
-                        .blendParameter = "Speed"};
-    const G::Layer layer{.states = {move, G::Once("Hit", model.Clip("Hit"))},
-                         .transitions = {{"Move", "Hit", G::Triggered("Hit"), 0.05f}, {"Hit", "Move"}}};
-    return std::make_shared<G>(G{{layer}});
-}
-
-}  // namespace
 
 void AddRivals(Level& level) {
     SceneObject& horde = level.root.AddChild("Horde");

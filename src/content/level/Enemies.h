@@ -4,6 +4,9 @@
 
 namespace content {
 
+/// One rival, who starts out from `base`. `index` chooses the look.
+void AddRival(SceneObject& parent, int index, game::BaseController& base, bool raidsHome);
+
 /// The rivals on the town's streets, and their coordinator. Comes after the rival bases.
 void AddRivals(Level& level);
 

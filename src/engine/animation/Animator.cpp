@@ -64,6 +64,7 @@ std::string_view Animator::StateName(int layer) const {
 
 void Animator::OnCreate() {
     skeleton = Skeleton{Object(), *graph};
+    fadingPose = skeleton.RestPose();  // So that the first fade need not make room.
     for (Layer& layer : layers) layer.mask = skeleton.Mask(layer.definition->maskBone);
 }
 

@@ -35,6 +35,8 @@ public:
     void SetTarget(engine::SceneObject* newTarget) { player = newTarget; }
     /// 1 for an enemy that is not under its command.
     float GetStealBoldness(const SmartEnemyAI* who) const;
+    /// Takes charge of the enemies that are active now. Its first frame does so.
+    void BuildUnits();
 
 private:
     struct EnemyUnit {
@@ -51,7 +53,6 @@ private:
     void OnUpdate(float dt) override;
 
     void SetPaused(bool paused);
-    void BuildUnits();
     void ScheduleNextWeaponShuffle(EnemyUnit& unit);
     void UpdateWeapons();
     void UpdateAttackCoordinator();
