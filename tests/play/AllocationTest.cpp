@@ -26,7 +26,7 @@ protected:
     /// Runs in circles by dragging the camera round. Returns the allocations that the frames made.
     std::size_t Circle(int frames) {
         const std::size_t before = test::AllocationsSoFar();
-        for (int frame = 0; frame < frames; ++frame) Driver().Move(finger, {8, 0});
+        for (int frame = 0; frame < frames; ++frame) Driver().Move(finger, {7, 0});
         return test::AllocationsSoFar() - before;
     }
 
