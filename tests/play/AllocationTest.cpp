@@ -1,5 +1,6 @@
 #include "game/bases/EnemyBaseLockController.h"
 #include "game/enemies/EnemyHordeBrain.h"
+#include "game/gizmits/Gizmit.h"
 #include "game/gizmits/GizmitSpawner.h"
 #include "game/tsunami/TsunamiMover.h"
 #include "game/tsunami/TsunamiPoints.h"
@@ -19,6 +20,7 @@ protected:
         for (auto* spawner : GetWorld().FindAll<GizmitSpawner>()) spawner->SetEnabled(false);
         for (auto* points : GetWorld().FindAll<TsunamiPoints>()) points->Object().SetActive(false);
         for (auto* lock : GetWorld().FindAll<EnemyBaseLockController>()) lock->SetEnabled(false);
+        for (auto* gizmit : GetWorld().FindAll<Gizmit>()) gizmit->Object().SetActive(false);
         The<TsunamiMover>().Object().SetActive(false);
         The<EnemyHordeBrain>().SetEnabled(false);
     }

@@ -74,7 +74,7 @@ void AddCamera(SceneObject& root, const StageView& view) {
 
 void AddSky(SceneObject& root) {
     SceneObject& sky = root.AddChild("Sky");
-    sky.Add<Sky>().daylight.shadowDistance = 22;
+    sky.Add<Sky>().daylight = {.shadowDistance = 22, .closeUp = true};
     sky.Add<game::SkyboxRotator>().rotationSpeed = 0.6f;
 }
 

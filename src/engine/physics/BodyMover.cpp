@@ -10,8 +10,14 @@ constexpr float kHarmlessDepth = 1e-3f;    ///< Metres.
 constexpr float kContactDistance = 0.02f;  ///< Metres.
 /// A surface whose normal rises by this much is ground. It lets a body up kerbs of 0.6 radii.
 constexpr float kLeastGroundNormalY = 0.4f;
+constexpr std::size_t kUsualNeighbours = 64;
 
 }  // namespace
+
+BodyMover::BodyMover(ColliderSet& colliders) : colliders(colliders) {
+    nearby.reserve(kUsualNeighbours);
+    contacts.reserve(kUsualNeighbours);
+}
 
 Vec3 BodyMover::Move(ColliderEntry& body, Vec3& velocity, float duration) {
     body.Refresh();

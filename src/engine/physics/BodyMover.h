@@ -18,7 +18,7 @@ public:
         Vec3 normal;  ///< Points at the moved shape.
     };
 
-    explicit BodyMover(ColliderSet& colliders) : colliders(colliders) {}
+    explicit BodyMover(ColliderSet& colliders);
 
     /// How far `body` gets in `duration` seconds. `velocity` loses what runs into solids, and what
     /// the ground's friction takes.

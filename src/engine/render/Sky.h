@@ -20,6 +20,8 @@ struct Daylight {
     float hazeStart = 60;                 ///< Metres from the camera.
     float hazeEnd = 420;                  ///< Metres from the camera, where only haze is left.
     float shadowDistance = 50;            ///< Metres from the camera. Nearer gives crisper shadows.
+    /// Finer, softer shadows even without a GPU, for a small scene that is seen from close by.
+    bool closeUp = false;
 };
 
 /// The backdrop and the light of a scene. Without one, the camera's background and the default light serve.

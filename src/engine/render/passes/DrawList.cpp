@@ -63,6 +63,8 @@ void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) 
 
 void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
     if (!renderer.mesh || renderer.mesh->Parts().empty()) return;
+    // Even out of sight, so that a scene is cut up as it loads and not while it is being played.
+    const std::vector<Piece>& meshPieces = pieces.Of(renderer.mesh);
     const Mat4 placement = renderer.Placement();
     const bool skinned = !renderer.mesh->Parts().front().geometry.influences.empty();
     const Vec3 eye = sight.view.eye.position;
@@ -76,7 +78,7 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
     renderer.AppendSkin(matrices);
     const float scale = LargestScale(placement);
 
-    for (const Piece& piece : pieces.Of(renderer.mesh)) {
+    for (const Piece& piece : meshPieces) {
         const Material& material = renderer.mesh->Parts()[piece.part].material;
         const Extent extent = skinned ? whole : piece.extent.Moved(placement);
         const bool nearShadows = sight.sun.Touches(extent);

@@ -23,7 +23,7 @@ struct Piece {
     const Geometry& Within(float tolerance) const;
 };
 
-/// The pieces of meshes, cut when each mesh is first seen.
+/// The pieces of meshes, cut when each mesh is first asked for.
 class PieceCache {
 public:
     const std::vector<Piece>& Of(const std::shared_ptr<const Mesh>& mesh);

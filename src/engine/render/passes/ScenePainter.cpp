@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kShadowTexels = 1024;
-constexpr int kGpuShadowTexels = 2048;
+constexpr int kFineShadowTexels = 2048;
 constexpr int kTrianglesPerCall = 6000;  ///< Few enough to stay in the processor's cache.
 constexpr double kWaterPeriod = 100;     ///< Seconds after which the ripples are back where they began.
 constexpr float kParticleRange = 120;    ///< Metres.
@@ -24,8 +24,8 @@ View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(bool hasGpu)
-    : shadows(hasGpu ? kGpuShadowTexels : kShadowTexels), shaders(hasGpu) {}
+ScenePainter::Lighting::Lighting(bool fine)
+    : fine(fine), shadows(fine ? kFineShadowTexels : kShadowTexels), shaders(fine) {}
 
 Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height) {
     World& world = camera.GetWorld();
@@ -34,6 +34,10 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     const View view = ViewOf(camera, sky, width, height);
     stats = {};
 
+    const bool fine = hasGpu || view.daylight.closeUp;
+    const bool isNewLighting = !lighting || lighting->fine != fine;
+    if (isNewLighting) lighting.emplace(fine);
+    ShadowMap& shadows = lighting->shadows;
     shadows.Aim(view);
     drawList.Gather(world, view, shadows);
 
@@ -50,6 +54,7 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     shadows.Bind(SurfaceShaders::kShadowUnit);
+    if (isNewLighting) Rehearse({Shading::Shadowed, Shading::Plain, Shading::Textured, Shading::Water}, view);
     StreamItems(drawList.solid, view);
     DrawStream();
 
@@ -62,14 +67,22 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (isNewLighting) Rehearse({Shading::Blended}, view);
     StreamItems(drawList.blended, view);
     StreamParticles(world, view);
     DrawStream();
     return stats;
 }
 
+void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
+    for (const Shading shading : shadings) {
+        Continue({shading, nullptr}, view);
+        stream.DrawNothing();
+    }
+}
+
 void ScenePainter::DrawShadows(const View& view) {
-    shadows.Begin();
+    lighting->shadows.Begin();
     for (const DrawItem& item : drawList.casters) {
         stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
     }
@@ -101,7 +114,7 @@ void ScenePainter::Continue(Look next, const View& view) {
     if (look == next && stream.Triangles() < kTrianglesPerCall) return;
     DrawStream();
     look = next;
-    shaders.Use(next.shading, view, shadows);
+    lighting->shaders.Use(next.shading, view, lighting->shadows);
     BindTexture(next.baseMap ? *next.baseMap : white, true);
 }
 

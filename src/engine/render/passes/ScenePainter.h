@@ -17,8 +17,8 @@ class Camera;
 /// Draws what a camera sees: shadows, solid surfaces, the sky, blended surfaces, then particles.
 class ScenePainter {
 public:
-    /// Shadows are finer and softer where `hasGpu`.
-    explicit ScenePainter(bool hasGpu);
+    /// Shadows are always fine and soft where `hasGpu`.
+    explicit ScenePainter(bool hasGpu) : hasGpu(hasGpu) {}
 
     /// Clears the window and leaves the scene's depth in it.
     Renderer::Stats Paint(const Camera& camera, int width, int height);
@@ -32,6 +32,18 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    /// What depends on how fine the shadows are.
+    struct Lighting {
+        explicit Lighting(bool fine);
+
+        bool fine;
+        ShadowMap shadows;
+        SurfaceShaders shaders;
+    };
+
+    /// Draws nothing, in each of these ways. A driver compiles a shader when it first draws with it, which
+    /// would otherwise hold up the frame that first shows a wave or a puff of dust.
+    void Rehearse(std::initializer_list<Shading> shadings, const View& view);
     void DrawShadows(const View& view);
     void StreamItems(const std::vector<DrawItem>& items, const View& view);
     void StreamParticles(World& world, const View& view);
@@ -40,15 +52,16 @@ private:
     void DrawStream();
     void BindTexture(const Bitmap& bitmap, bool mipmaps);
 
-    ShadowMap shadows;
-    SurfaceShaders shaders;
+    bool hasGpu;
+    std::optional<Lighting> lighting;
     SkyDome skyDome;
     DrawList drawList;
     TriangleStream stream;
     std::optional<Look> look;  ///< The one that GL is set up for.
     std::vector<const ParticleEffect*> effects;
     std::unordered_map<const Bitmap*, gl::Texture> textures;
-    const Bitmap white = Bitmap::Filled(1, 1, kWhite);
+    /// Large enough to have mipmaps, or a driver would compile shaders of their own for it.
+    const Bitmap white = Bitmap::Filled(2, 2, kWhite);
     Renderer::Stats stats;
 };
 

@@ -154,4 +154,11 @@ void TriangleStream::Draw() {
     vertexCount = indexCount = 0;
 }
 
+void TriangleStream::DrawNothing() {
+    MakeRoom(1, 3);
+    vertices[vertexCount++] = {};
+    while (indexCount < 3) indices[indexCount++] = 0;
+    Draw();
+}
+
 }  // namespace engine

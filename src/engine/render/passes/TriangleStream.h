@@ -30,6 +30,8 @@ public:
 
     /// Draws what was added, in one call, and starts afresh.
     void Draw();
+    /// Makes a call, on an empty stream, with one triangle that has no area.
+    void DrawNothing();
 
 private:
     void MakeRoom(std::size_t moreVertices, std::size_t moreIndices);
