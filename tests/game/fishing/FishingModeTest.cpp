@@ -131,7 +131,7 @@ TEST_F(FishingModeTest, CancellingOrPuttingTheRodAwayEndsTheWaitAndTheTapping) {
             mode.CastRod();
             RunFor(seconds);
             Tap(15);
-            (mode.*end)();
+            std::invoke(end, mode);
             bar.Object().SetActive(true);  // A bar that was only hidden would run on.
             RunFor(10);
             EXPECT_EQ(mode.state, after);
