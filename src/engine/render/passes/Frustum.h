@@ -20,7 +20,9 @@ struct Extent {
     }
 
     /// 0 for a point inside.
-    float DistanceTo(Vec3 point) const { return glm::length(glm::max(glm::abs(point - centre) - half, 0.0f)); }
+    float DistanceTo(Vec3 point) const {
+        return glm::length(glm::max(glm::abs(point - centre) - half, 0.0f));
+    }
 };
 
 /// The part of the world that a view-projection matrix shows.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kPieceWidth = 32;  ///< Metres.
+constexpr float kPieceWidth = 32;                                     ///< Metres.
 constexpr std::array kCoarseness{0.06f, 0.12f, 0.24f, 0.48f, 0.96f};  ///< Metres.
 constexpr float kWorthwhile = 0.85f;  ///< A level is kept if no greater share of triangles remains.
 
@@ -15,7 +15,8 @@ Piece MakePiece(int part, Geometry whole) {
     for (const float coarseness : kCoarseness) {
         const Geometry& finer = piece.levels.back().geometry;
         Geometry coarser = Simplified(finer, coarseness);
-        if (static_cast<float>(coarser.indices.size()) < kWorthwhile * static_cast<float>(finer.indices.size())) {
+        if (static_cast<float>(coarser.indices.size()) <
+            kWorthwhile * static_cast<float>(finer.indices.size())) {
             piece.levels.push_back({coarseness, std::move(coarser)});
         }
     }

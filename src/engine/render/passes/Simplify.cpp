@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-constexpr float kLargeTriangle = 3;    ///< In faces of a cell.
-constexpr float kSamePlace = 0.001f;   ///< Vertices this close are one corner, cut by a crease or a colour.
+constexpr float kLargeTriangle = 3;   ///< In faces of a cell.
+constexpr float kSamePlace = 0.001f;  ///< Vertices this close are one corner, cut by a crease or a colour.
 
 std::uint64_t CellKey(Vec3 position, float cell) {
     constexpr int kBits = 21;
@@ -46,7 +46,9 @@ Geometry Extract(const Geometry& source, std::span<const std::uint32_t> indices)
 }
 
 glm::mat3 Corners(const Geometry& geometry, std::size_t first) {
-    const auto corner = [&](std::size_t i) { return geometry.vertices[geometry.indices[first + i]].position; };
+    const auto corner = [&](std::size_t i) {
+        return geometry.vertices[geometry.indices[first + i]].position;
+    };
     return {corner(0), corner(1), corner(2)};
 }
 
@@ -87,7 +89,8 @@ std::vector<Geometry> SplitByCell(const Geometry& geometry, float cell) {
 Geometry Simplified(const Geometry& geometry, float cell) {
     const std::vector<std::uint32_t> clusters = Clusters(geometry, cell);
     std::vector<Vec4> sums(clusters.size() * 2, Vec4{0});
-    for (std::size_t i = 0; i < clusters.size(); ++i) sums[clusters[i]] += Vec4{geometry.vertices[i].position, 1};
+    for (std::size_t i = 0; i < clusters.size(); ++i)
+        sums[clusters[i]] += Vec4{geometry.vertices[i].position, 1};
 
     // Vertices keep their own colours and normals, so that creases and markings survive.
     Geometry moved = geometry;

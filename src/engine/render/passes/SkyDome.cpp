@@ -51,7 +51,8 @@ SkyDome::SkyDome()
             const int below = here - (kSides + 1);
             // Staying off the edges keeps the top and the bottom of the repeated image apart.
             const float down = std::clamp(1 - elevation / kPanoramaTop, 0.005f, 0.995f);
-            vertices.push_back({FromEuler({-elevation, around * 360, 0}) * kForward, {around * kRepeats, down}});
+            vertices.push_back(
+                {FromEuler({-elevation, around * 360, 0}) * kForward, {around * kRepeats, down}});
             if (side > 0 && below >= 0) {
                 indices.insert(indices.end(), {below - 1, here - 1, here, below - 1, here, below});
             }
