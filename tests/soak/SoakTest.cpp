@@ -60,21 +60,32 @@ TEST_P(SoakTest, NothingBreaksInALongGame) {
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, testing::Range(0, GameCount()));
 
 TEST_F(SoakTest, TheSameSeedAndInputGiveTheSameSave) {
+    constexpr int kMostErrands = 30;
     const FakeWallClock untouched;
-    const auto play = [&](std::uint64_t gameSeed) {
+    // The first game runs until it has placed a gizmit, so that the save holds more than a fresh one;
+    // the second runs as many errands.
+    int errands = 0;
+    const auto play = [&](std::uint64_t gameSeed, bool untilPlaced) {
         Quit();
         std::filesystem::remove_all(dataFolder.Path());
         clock.now = untouched.now;
+        deeds.clear();
         Begin(gameSeed);
-        for (int errands = 0; errands < 5 && !HasFailure(); ++errands) RunNextErrand();
+        const auto moreToDo = [&](int done) {
+            return untilPlaced ? !deeds.contains("place") && done < kMostErrands : done < errands;
+        };
+        for (int done = 0; !HasFailure() && moreToDo(done); ++done) {
+            RunNextErrand();
+            if (untilPlaced) errands = done + 1;
+        }
         Quit();
         const auto record =
             engine::Storage{dataFolder.Path()}.Saves().Load(game::SaveManager::SaveKey, game::ReadSaveData);
-        return game::WriteSaveData(record.value()).Dump();
+        return record ? game::WriteSaveData(*record).Dump() : std::string{"no save"};
     };
-    const std::string first = play(7);
-    EXPECT_THAT(first, testing::HasSubstr("\"filled\":true"));
-    EXPECT_EQ(play(7), first);
+    const std::string first = play(7, true);
+    ASSERT_THAT(first, testing::HasSubstr("\"filled\":true")) << "after " << errands << " errands";
+    EXPECT_EQ(play(7, false), first);
 }
 
 }  // namespace
