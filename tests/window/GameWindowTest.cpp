@@ -70,6 +70,11 @@ TEST_F(GameWindowTest, ANewPlayerGetsFromTheSplashIntoTownAndTheGizmitTheyPlaceI
     ASSERT_TRUE(repeat("key Return", "Day 1 claimed")) << game.Output();
     desktop.Send("key Escape");
     ASSERT_TRUE(repeat("key Return " + dayMode, "Loading Completed!")) << game.Output();
+    // Starting the level shows an interstitial when one has loaded; its close button answers Escape.
+    ASSERT_TRUE(repeat("key Return", "Inters Mediation Show Call")) << game.Output();
+    if (game.HasSaid("Inters Mediation Will Display")) {
+        ASSERT_TRUE(repeat("key Escape", "Interstitial dismissed")) << game.Output();
+    }
     ASSERT_TRUE(repeat("key Return", "showing name panel")) << game.Output();
     ASSERT_TRUE(repeat("key Return", "currencharcter index")) << game.Output();
 
