@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/Image.h"
 #include "game/fishing/FishingModeController.h"
 #include "game/fishing/FishingRodController.h"

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -269,7 +271,7 @@ TEST_P(LeavingTest, SavesTheBasesAndLeavesOnceEvenFromThePause) {
     slot.storedCash = 77;
 
     manager.PauseButtonClicked();
-    (manager.*exit.button)();
+    std::invoke(exit.button, manager);
     EXPECT_EQ(Stored().playerBases.at(0).slots.at(0).storedCash, 77);
     slot.storedCash = 0;
     manager.HomeButtonClicked();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "PlayerTest.h"
 #include "game/enemies/EnemyHitReaction.h"
@@ -75,7 +76,7 @@ TEST_F(HandItems, OneIsHeldAtATimeWithItsButtonGlowAndPose) {
         {&PlayerActionMaster::DisableAllWeapons, ""},
     };
     for (const auto& [action, visible] : steps) {
-        (player.*action)();
+        std::invoke(action, player);
         EXPECT_EQ(Visible(), visible);
     }
     EXPECT_EQ(sounds.Count("ButtonClick"), 5);

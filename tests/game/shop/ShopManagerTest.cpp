@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/ui/Rect.h"
 #include "game/shop/CatalogueFormat.h"
 #include "game/shop/CharacterInfoInShop.h"
@@ -31,7 +33,7 @@ TEST_F(ShopManagerTest, ShowsOnePageAndEnlargesItsTab) {
                                        {&ShopManagerScript::showFishingRodShop, 2u},
                                        {&ShopManagerScript::SpecialWeaponShop, 3u},
                                        {&ShopManagerScript::ActivePanel, 0u}}) {
-        (shop.*show)();
+        std::invoke(show, shop);
         for (std::size_t i = 0; i < pages.size(); ++i) {
             EXPECT_EQ(pages[i]->Object().IsActive(), i == chosen);
             EXPECT_EQ((*tabs[i])->Object().LocalScale(), Vec3{i == chosen ? 1.1f : 1});
