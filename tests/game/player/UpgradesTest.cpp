@@ -71,5 +71,15 @@ TEST_F(Upgrades, SavedValuesOutOfRangeArePutRightWhenAPanelOpens) {
     EXPECT_EQ(Stored().playercapacity, 5);
 }
 
+TEST(UpgradePrices, TakeTheirUnitFromTheExactAmount) {
+    const std::pair<std::int64_t, const char*> table[] = {
+        {-2'000, "-2000"},     {999, "999"},           {10'000, "10K"},         {1'500'000, "1.5M"},
+        {700'000'000, "700M"}, {999'999'999, "1000M"}, {2'540'000'000, "2.5B"},
+    };
+    for (const auto& [amount, shown] : table) {
+        EXPECT_EQ(PlayerUtilityScript::FormatMoney(amount), shown) << amount;
+    }
+}
+
 }  // namespace
 }  // namespace test
