@@ -69,8 +69,11 @@ void PlayerActionMaster::ShowSpecialWeapon() {
 
 void PlayerActionMaster::TriggerBaseBallAnim() {
     if (!animator || !hasBaseBallBat) return;
+    animator->SetTrigger("Hit");
     log::Info("Baseball Swing Triggered");
-    Swing("Hit");
+    // The bat tells the listeners before its hit starts; the other items the other way round.
+    OnHitRecord.Raise();
+    OnHitButtonPressed();
 }
 
 void PlayerActionMaster::TriggerSlapHandAnim() {
