@@ -55,7 +55,8 @@ void Ads_Manager::OnCreate() {
 void Ads_Manager::OnStart() {
     interReward = false;
     OppenApp_Not_Shown = false;
-    if (SaveManager::Instance) CurrentSave().scenename = scenes::kMainMenu;
+    if (!SaveManager::Instance) return log::Warning("[Ads_Manager] There is no save record to mark.");
+    CurrentSave().scenename = scenes::kMainMenu;
 }
 
 void Ads_Manager::OnDisable() {

@@ -85,13 +85,19 @@ void InterstitialAdsScheduler::CloseBothPanels() {
 }
 
 void InterstitialAdsScheduler::CoinsONrewarded() {
-    if (!Ads_Manager::instance) return;
+    if (!Ads_Manager::instance) {
+        return engine::log::Warning("[InterstitialAdsScheduler] There is no ad manager to show a video.");
+    }
     Ads_Manager::instance->ShowRewardedVideo({*this, &InterstitialAdsScheduler::RewardedAdEvent});
 }
 
 void InterstitialAdsScheduler::RewardedAdEvent() {
     CloseBothPanels();
-    if (GameManager::Instance) GameManager::Instance->AddPlayerMoney(kFreeCoins);
+    if (GameManager::Instance) {
+        GameManager::Instance->AddPlayerMoney(kFreeCoins);
+    } else {
+        engine::log::Warning("[InterstitialAdsScheduler] There is no level to pay the coins to.");
+    }
     ResumeEnemiesSafe();
 }
 
