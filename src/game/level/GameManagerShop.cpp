@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/level/GameManager.h"
 #include "game/shop/ShopManagerScript.h"
 #include "game/shop/SpecialWeaponInfoInShop.h"
@@ -15,7 +16,8 @@ void ShowWeaponPage(bool shown) {
 }  // namespace
 
 void GameManager::ActiveGameShop() {
-    if (ShopManagerScript::Instance) ShopManagerScript::Instance->ActivePanel();
+    if (!ShopManagerScript::Instance) return engine::log::Error("There is no shop to open.");
+    ShopManagerScript::Instance->ActivePanel();
 }
 
 void GameManager::OpenWeaponShopPanel() {

@@ -1,5 +1,6 @@
 #include "game/level/PlayerNameSetup.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/InputField.h"
@@ -61,7 +62,8 @@ void PlayerNameSetup::StartPlayerName() {
 }
 
 void PlayerNameSetup::OnChangeName() {
-    if (playerBase && nameInput) playerBase->SetBaseName(nameInput->GetText());
+    if (!playerBase || !nameInput) return engine::log::Error("The name panel has no home or no input.");
+    playerBase->SetBaseName(nameInput->GetText());
 }
 
 void PlayerNameSetup::OnConfirmName() {

@@ -6,6 +6,7 @@
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/level/LoadingScreen.h"
+#include "game/level/PlayerNameSetup.h"
 #include "game/level/PlayerObjectsToenable.h"
 #include "game/player/PlayerActionMaster.h"
 #include "support/GameTest.h"
@@ -158,6 +159,16 @@ TEST_F(GameManagerTest, ThePlayersButtonsWaitUntilThePlayerIsEnabled) {
     EXPECT_TRUE(player.hasBaseBallBat);
     EXPECT_TRUE(Near(player.Object().Position(), {3, 0, 4}));
     EXPECT_LT(AngleBetween(player.Object().Rotation(), facing), 0.1f);
+}
+
+TEST_F(GameManagerTest, TheShopButtonAndTheNameFieldSayWhatTheyLack) {
+    auto& naming = NewObject("Naming").Add<PlayerNameSetup>();
+    Step();
+    log.problems.clear();
+    manager.ActiveGameShop();
+    naming.OnChangeName();
+    EXPECT_EQ(log.problems, (std::vector<std::string>{"There is no shop to open.",
+                                                      "The name panel has no home or no input."}));
 }
 
 TEST_F(GameManagerTest, TheSellButtonServesTheSlotOrTheCarriedGizmitsButNeverBoth) {
