@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/storage/JsonReader.h"
 #include "support/FakeDevice.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 
 namespace engine {
 namespace {
@@ -55,6 +59,19 @@ TEST(Device, OpensOnlyWebAddresses) {
     const std::vector<std::string> good{"https://example.com/a?b=1&c=2", "http://example.com"};
     for (const std::string& url : good) EXPECT_TRUE(device.OpenUrl(url));
     EXPECT_EQ(device.openedUrls, good);
+}
+
+TEST(ExitStatus, AMissingOrDamagedAssetEndsTheRunWithALineThatNamesIt) {
+    const test::TempFolder folder;
+    folder.Write("data/broken.json", "{\"rods\": [");
+    const Assets assets{folder.Path()};
+    for (const char* name : {"data/absent.json", "data/broken.json"}) {
+        const test::LogCapture log;
+        EXPECT_NE(ExitStatusOf([&] { JsonReader::Open(assets, name); }), EXIT_SUCCESS) << name;
+        ASSERT_EQ(log.problems.size(), 1u) << name;
+        EXPECT_NE(log.problems[0].find(assets.PathOf(name)), std::string::npos) << log.problems[0];
+    }
+    EXPECT_EQ(ExitStatusOf([] {}), EXIT_SUCCESS);
 }
 
 }  // namespace
