@@ -259,7 +259,7 @@ TEST_F(GameCrashTest, InAReadOnlyFolderTheSavedGameIsPlayedAndLeftAsItWas) {
     GameSaveData save = ReturningPlayer();
     save.playerMoney = 4321;
     Store(save);
-    // An ordinary user may be unable to read the source tree, so the assets are loaded beforehand.
+    // The game has been played here before the folder became read-only.
     StartIn(scenes::kCharacterSelection);
     Quit();
 
@@ -267,7 +267,7 @@ TEST_F(GameCrashTest, InAReadOnlyFolderTheSavedGameIsPlayedAndLeftAsItWas) {
     for (const auto& file : fs::directory_iterator{dataFolder.Path()}) fs::permissions(file, kReadOnly);
     fs::permissions(dataFolder.Path(), kReadOnly);
     ExpectInChild([&] {
-        BecomeOrdinaryUser();
+        ObeyFilePermissions();
         BuyACharacter();
         Quit();
         EXPECT_TRUE(log.Has("Could not save"));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,12 +29,20 @@ inline void ExpectInChild(const std::function<void()>& checks) {
     EXPECT_EQ(status, 0);
 }
 
-/// Root ignores file permissions.
-inline void BecomeOrdinaryUser() {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0) {
-        ASSERT_EQ(setuid(kNobody), 0);
+/// Root ignores file permissions. This takes that right away for good, so that the process is held to them
+/// as the owner of its files is; it can still read a checkout that only root may enter.
+inline void ObeyFilePermissions() {
+    if (geteuid() != 0) return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
+    for (const unsigned right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const unsigned bit = 1u << right;
+        rights[0].effective &= ~bit;
+        rights[0].permitted &= ~bit;
+        rights[0].inheritable &= ~bit;
     }
+    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
 }
 
 /// While it lives, no file can be written beyond `room` bytes.

@@ -178,7 +178,7 @@ TEST_F(StorageCrashTest, AReadOnlyFolderIsReadButEveryWriteFails) {
     chmod(file.c_str(), 0444);
     chmod(folder.Path().c_str(), 0555);
     ExpectInChild([&] {
-        BecomeOrdinaryUser();
+        ObeyFilePermissions();
         Storage storage{folder.Path()};
         EXPECT_EQ(Load(storage), 2);
         EXPECT_FALSE(Save(storage, 3));
@@ -197,7 +197,7 @@ TEST_F(StorageCrashTest, AFileThatMayNotBeReadIsLeftAlone) {
     chmod(file.c_str(), 0);
     chmod(folder.Path().c_str(), 0777);
     ExpectInChild([&] {
-        BecomeOrdinaryUser();
+        ObeyFilePermissions();
         Storage storage{folder.Path()};
         EXPECT_EQ(Load(storage), 2);
         EXPECT_FALSE(Save(storage, 3));
