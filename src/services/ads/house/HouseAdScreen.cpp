@@ -90,7 +90,7 @@ void HouseAdScreen::ShowProgress() {
     const int secondsLeft = static_cast<int>(std::ceil(kVideoSeconds - elapsed));
     if (std::exchange(secondsShown, secondsLeft) == secondsLeft) return;
     if (secondsLeft > 0)
-        return caption->SetText(fmt::format("Keep watching! Your reward comes in {}", secondsLeft));
+        return caption->SetText(fmt::format("Keep watching! Your reward comes in {} s", secondsLeft));
     caption->SetText("Reward earned! Close the ad to go on.");
     caption->color = progress->color = kEarned;
 }
