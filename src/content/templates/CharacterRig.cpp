@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kCharacters = "characters";
 constexpr std::string_view kCharacterPrefix = "Character";
+constexpr float kUnseenRivalRadius = 4;  ///< Metres: a rival with its weapon raised and its shadow.
 
 /// The name of a character's mesh, with which the names of its accessories begin.
 std::string NameOf(int characterId) {
@@ -60,7 +61,9 @@ Animator& AddCharacterFigure(SceneObject& owner, int characterId) {
 
 Animator& AddRivalFigure(SceneObject& owner, int look) {
     AddModel(owner, fmt::format("rivals/rival_{}", look % kRivalLookCount + 1));
-    return owner.Add<Animator>(PeopleGraphs::Of(owner).rival);
+    auto& animator = owner.Add<Animator>(PeopleGraphs::Of(owner).rival);
+    animator.unseenRadius = kUnseenRivalRadius;
+    return animator;
 }
 
 SceneObject& HandSocket(SceneObject& owner) {

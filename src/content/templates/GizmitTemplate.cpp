@@ -52,6 +52,8 @@ void AddAgent(SceneObject& object) {
     agent.SetEnabled(false);
 }
 
+constexpr float kUnseenGizmitRadius = 3;  ///< Metres: the largest gizmit with its shadow, and some to spare.
+
 }  // namespace
 
 Color ColorOf(game::GizmitRarity rarity) {
@@ -66,6 +68,7 @@ SceneObject& AddGizmitFigure(SceneObject& parent, std::string_view model) {
     // Neighbours idle out of step, without a draw from the game's random numbers.
     const int siblings = parent.Parent() ? parent.Parent()->ChildCount() : 0;
     animator.startPhase = std::fmod(static_cast<float>(siblings + parent.ChildCount()) * 0.382f, 1.0f);
+    animator.unseenRadius = kUnseenGizmitRadius;
     return figure;
 }
 

@@ -1,6 +1,11 @@
 #include "engine/animation/Animator.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
 
@@ -8,19 +13,61 @@ namespace engine {
 namespace {
 
 constexpr float kLayerSwitchTime = 0.1f;
+/// Frames between the poses of an animator that nobody sees, so that a camera that cuts to it finds it
+/// nearly as it should be. The animators take turns, so that no frame poses them all.
+constexpr unsigned kUnseenPoseEvery = 32;
 
 }  // namespace
 
+/// The part of the world that the main camera shows, as six planes that face inwards.
+class View {
+public:
+    static std::optional<View> Of(World& world) {
+        const Camera* camera = Camera::Main(world);
+        const Vec2 screen = world.Use<Input>().ScreenSize();
+        if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
+        const Mat4 rows = glm::transpose(camera->ViewProjection(screen.x / screen.y));
+        View view;
+        view.planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                       rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+        return view;
+    }
+
+    bool Touches(Vec3 centre, float radius) const {
+        return std::ranges::all_of(planes, [&](const Vec4& plane) {
+            const Vec3 normal{plane};
+            return glm::dot(normal, centre) + plane.w >= -radius * glm::length(normal);
+        });
+    }
+
+private:
+    std::array<Vec4, 6> planes{};
+};
+
 class AnimationSystem final : public System {
 public:
+    World& world;
     Roster<Animator>& animators;
 
-    explicit AnimationSystem(World& world) : animators(world.Use<Roster<Animator>>()) {}
+    explicit AnimationSystem(World& world) : world(world), animators(world.Use<Roster<Animator>>()) {}
+
+    /// The frame on which an animator enabled now is next posed while unseen.
+    unsigned NextTurn() { return turns++; }
 
 private:
     void OnAnimate(float dt) override {
-        animators.ForEach([dt](Animator& animator) { animator.Animate(dt); });
+        const std::optional<View> view = View::Of(world);
+        ++frame;
+        animators.ForEach([&](Animator& animator) {
+            const float radius = animator.unseenRadius;
+            const bool seen = radius <= 0 || !view || view->Touches(animator.Object().Position(), radius);
+            animator.Animate(dt,
+                             seen || !animator.isPosed || (frame + animator.turn) % kUnseenPoseEvery == 0);
+        });
     }
+
+    unsigned frame = 0;
+    unsigned turns = 0;
 };
 
 Animator::Animator(std::shared_ptr<const AnimationGraph> source) : graph(std::move(source)) {
@@ -75,24 +122,29 @@ void Animator::OnEnable() {
         layer.fadeLeft = 0;
         layer.shownWeight = layer.weight;
     }
-    GetWorld().Use<AnimationSystem>().animators.Add(*this);
+    auto& system = GetWorld().Use<AnimationSystem>();
+    system.animators.Add(*this);
+    turn = system.NextTurn();
+    isPosed = false;
 }
 
 void Animator::OnDisable() {
     GetWorld().Use<AnimationSystem>().animators.Remove(*this);
 }
 
-void Animator::Animate(float dt) {
-    pose = skeleton.RestPose();
+void Animator::Animate(float dt, bool posed) {
+    if (posed) pose = skeleton.RestPose();
     for (Layer& layer : layers) {
         if (!layer.current.state) continue;
         TakeTransition(layer);
         Advance(layer, dt);
-        if (layer.shownWeight > 0) BlendIn(layer);
+        if (posed && layer.shownWeight > 0) BlendIn(layer);
     }
     for (const ParameterId trigger : usedTriggers) ResetTrigger(trigger);
     usedTriggers.clear();
+    if (!posed) return;
     skeleton.Apply(pose, applyRootMotion);
+    isPosed = true;
 }
 
 bool Animator::Applies(const AnimationGraph::Transition& transition, const Playback& playback) const {

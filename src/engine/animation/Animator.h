@@ -15,6 +15,10 @@ public:
     float speed = 1;
     bool applyRootMotion = false;  ///< Whether clips may move the animator's own object.
     float startPhase = 0;  ///< Where in its loop the first state begins, so that a crowd is out of step.
+    /// Metres around the object that hold all it shows, its shadow included. While none of that lies in the
+    /// main camera's view, states, events and triggers go on but the bones are posed only one frame in a
+    /// few, since nobody sees them. 0 poses them on every frame.
+    float unseenRadius = 0;
     Event<std::string_view> onClipEvent;
 
     explicit Animator(std::shared_ptr<const AnimationGraph> graph);
@@ -65,7 +69,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Animate(float dt);
+    /// Moves the states on by `dt`, and poses the bones when `posed`.
+    void Animate(float dt, bool posed);
     bool HasLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
     bool Applies(const AnimationGraph::Transition& transition, const Playback& playback) const;
     void TakeTransition(Layer& layer);
@@ -80,6 +85,8 @@ private:
     std::vector<ParameterId> usedTriggers;  ///< Reset only after every layer has seen them.
     std::vector<Layer> layers;
     Skeleton skeleton;
+    unsigned turn = 0;     ///< Its place among the animators that take turns while unseen.
+    bool isPosed = false;  ///< Since it was last enabled.
     Skeleton::Poses pose, layerPose, fadingPose;
 };
 

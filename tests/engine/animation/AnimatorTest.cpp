@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -66,6 +68,40 @@ TEST_F(AnimatorTest, AMaskedLayerPlaysATriggerOnceWithItsEventAndByItsWeight) {
     EXPECT_EQ(animator.StateName(1), "Rest");
     EXPECT_NEAR(arm.Position().x, 4, 0.01f);
     EXPECT_EQ(events, std::vector<std::string>{"Impact"});
+}
+
+TEST_F(AnimatorTest, OutOfTheCamerasSightTheStatesGoOnAndThePoseOnlyNowAndThen) {
+    world.Use<Input>().SetScreenSize({1280, 720});
+    NewObject("Camera").Add<Camera>();
+    rig.SetPosition({0, 0, -20});
+    const AnimationClip crawl{"Crawl", 4, {{"Leg", Keyframes<Vec3>{{0, 4}, {kZero, kRight * 40.0f}}}}};
+    Animator& animator = Animate({{{{Graph::Looping("Crawl", crawl)}}, SwingLayer("Spine")}});
+    animator.SetLayerWeight(1, 1);
+    animator.unseenRadius = 1;
+    std::vector<std::string> events;
+    animator.onClipEvent.Add(rig, [&](std::string_view name) { events.emplace_back(name); });
+    Step();
+    animator.SetTrigger("Hit");
+
+    // Every frame of the crawl has a pose of its own.
+    const auto framesPosedOf = [&](int frames) {
+        int posed = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const float before = leg.LocalPosition().x;
+            Step();
+            posed += leg.LocalPosition().x != before;
+        }
+        return posed;
+    };
+    EXPECT_EQ(framesPosedOf(64), 2) << "behind the camera";
+    EXPECT_EQ(animator.StateName(1), "Rest") << "the swing has played out";
+    EXPECT_EQ(events, std::vector<std::string>{"Impact"});
+
+    rig.SetPosition({-21, 0, 20});  // Half a metre beyond the left edge: within its radius.
+    EXPECT_EQ(framesPosedOf(4), 4);
+    rig.SetPosition({0, 0, -20});
+    animator.unseenRadius = 0;
+    EXPECT_EQ(framesPosedOf(4), 4) << "always posed";
 }
 
 }  // namespace
