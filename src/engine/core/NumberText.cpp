@@ -24,10 +24,13 @@ std::string Grouped(std::int64_t value) {
     return digits;
 }
 
-std::string Compact(float value, LargestUnit largest) {
-    if (largest == LargestUnit::Billions && value >= 1e9f) return Trimmed(value / 1e9f) + "B";
-    if (value >= 1e6f) return Trimmed(value / 1e6f) + "M";
-    if (value >= 1e3f) return Trimmed(value / 1e3f) + "K";
+std::string Compact(double value, LargestUnit largest) {
+    const auto in = [value](double unit, const char* suffix) {
+        return Trimmed(static_cast<float>(value / unit)) + suffix;
+    };
+    if (largest == LargestUnit::Billions && value >= 1e9) return in(1e9, "B");
+    if (value >= 1e6) return in(1e6, "M");
+    if (value >= 1e3) return in(1e3, "K");
     return Fixed(value);
 }
 

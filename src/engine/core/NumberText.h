@@ -19,8 +19,9 @@ std::string Grouped(std::int64_t value);
 
 enum class LargestUnit { Millions, Billions };
 
-/// A short amount: "999", "1.5K", "700M" and, when allowed, "2B".
-std::string Compact(float value, LargestUnit largest = LargestUnit::Millions);
+/// A short amount: "999", "1.5K", "700M" and, when allowed, "2B". The unit is chosen on the exact value, so
+/// that 999,999,999 is still "1000M".
+std::string Compact(double value, LargestUnit largest = LargestUnit::Millions);
 
 /// Whole seconds as hours, minutes and seconds: "17:03:09". Whole days are dropped.
 std::string Clock(double seconds);

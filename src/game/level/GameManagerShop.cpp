@@ -1,5 +1,6 @@
-#include "engine/core/Log.h"
 #include "game/level/GameManager.h"
+
+#include "engine/core/Log.h"
 #include "game/shop/ShopManagerScript.h"
 #include "game/shop/SpecialWeaponInfoInShop.h"
 

@@ -64,14 +64,8 @@ std::int64_t PlayerUtilityScript::GetCapacityPrice(int currentCapacity) const {
 }
 
 std::string PlayerUtilityScript::FormatMoney(std::int64_t amount) {
-    // The unit is chosen on the exact amount: in single precision 999,999,999 would already read as 1B.
-    const auto in = [amount](float unit, const char* suffix) {
-        return text::Trimmed(static_cast<float>(amount) / unit) + suffix;
-    };
-    if (amount >= 1'000'000'000) return in(1e9f, "B");
-    if (amount >= 1'000'000) return in(1e6f, "M");
-    if (amount >= 1'000) return in(1e3f, "K");
-    return std::to_string(amount);
+    if (amount < 1000) return std::to_string(amount);
+    return text::Compact(static_cast<double>(amount), text::LargestUnit::Billions);
 }
 
 void PlayerUtilityScript::ShowSpeedPanel() {

@@ -51,6 +51,7 @@ TEST(NumberText, RoundsAndGroupsTheSameEverywhere) {
         {text::Compact(10'000), "10K"},
         {text::Compact(2.5e9f), "2500M"},
         {text::Compact(2.5e9f, text::LargestUnit::Billions), "2.5B"},
+        {text::Compact(999'999'999, text::LargestUnit::Billions), "1000M"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_EQ(text::RoundHalfEven(2.5f), 2);
