@@ -1,11 +1,11 @@
 #include "engine/animation/Animator.h"
 
-#include <array>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/passes/Frustum.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
 
@@ -17,32 +17,15 @@ constexpr float kLayerSwitchTime = 0.1f;
 /// nearly as it should be. The animators take turns, so that no frame poses them all.
 constexpr unsigned kUnseenPoseEvery = 32;
 
+/// What the main camera shows, or none without a camera or a screen.
+std::optional<Frustum> MainView(World& world) {
+    const Camera* camera = Camera::Main(world);
+    const Vec2 screen = world.Use<Input>().ScreenSize();
+    if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
+    return Frustum{camera->ViewProjection(screen.x / screen.y)};
+}
+
 }  // namespace
-
-/// The part of the world that the main camera shows, as six planes that face inwards.
-class View {
-public:
-    static std::optional<View> Of(World& world) {
-        const Camera* camera = Camera::Main(world);
-        const Vec2 screen = world.Use<Input>().ScreenSize();
-        if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
-        const Mat4 rows = glm::transpose(camera->ViewProjection(screen.x / screen.y));
-        View view;
-        view.planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                       rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-        return view;
-    }
-
-    bool Touches(Vec3 centre, float radius) const {
-        return std::ranges::all_of(planes, [&](const Vec4& plane) {
-            const Vec3 normal{plane};
-            return glm::dot(normal, centre) + plane.w >= -radius * glm::length(normal);
-        });
-    }
-
-private:
-    std::array<Vec4, 6> planes{};
-};
 
 class AnimationSystem final : public System {
 public:
@@ -56,11 +39,12 @@ public:
 
 private:
     void OnAnimate(float dt) override {
-        const std::optional<View> view = View::Of(world);
+        const std::optional<Frustum> view = MainView(world);
         ++frame;
         animators.ForEach([&](Animator& animator) {
             const float radius = animator.unseenRadius;
-            const bool seen = radius <= 0 || !view || view->Touches(animator.Object().Position(), radius);
+            const bool seen =
+                radius <= 0 || !view || view->Touches({animator.Object().Position(), Vec3{radius}});
             animator.Animate(dt,
                              seen || !animator.isPosed || (frame + animator.turn) % kUnseenPoseEvery == 0);
         });

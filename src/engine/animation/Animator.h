@@ -15,9 +15,9 @@ public:
     float speed = 1;
     bool applyRootMotion = false;  ///< Whether clips may move the animator's own object.
     float startPhase = 0;  ///< Where in its loop the first state begins, so that a crowd is out of step.
-    /// Metres around the object that hold all it shows, its shadow included. While none of that lies in the
-    /// main camera's view, states, events and triggers go on but the bones are posed only one frame in a
-    /// few, since nobody sees them. 0 poses them on every frame.
+    /// Metres on each side of the object that hold all it shows, its shadow included. While none of that lies
+    /// in the main camera's view, states, events and triggers go on but the bones are posed only one frame in
+    /// a few, since nobody sees them. 0 poses them on every frame.
     float unseenRadius = 0;
     Event<std::string_view> onClipEvent;
 

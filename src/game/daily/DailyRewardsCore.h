@@ -21,9 +21,9 @@ public:
     // For a time source that can fail, which the device's clock cannot.
     std::string errorMessage;
     bool isErrorConnect = false;
+    int maxRetries = 3;
 
     engine::DateTime now;
-    int maxRetries = 3;  ///< Has no effect.
     /// Once, when the clock has started: whether that failed, and why.
     engine::Event<bool, const std::string&> onInitialize;
     bool isInitialized = false;
