@@ -107,6 +107,18 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
     EXPECT_TRUE(Near(SeenAt({0, -3, 10}), sunny, 0.01f));
 }
 
+TEST_F(RendererTest, OnlyShadowsThatMayFallInSightAreDrawn) {
+    Sky& sky = NewObject().Add<Sky>();
+    NewObject("Floor", {0, -1, 10}).Add<MeshRenderer>(Mesh::Disc(30, {.color = Rgb(0x808080)}));
+    const int floorAlone = Cost().triangles;
+    Gizmit({0, -1, -6});  // Behind the camera.
+
+    sky.daylight.towardsSun = {0, 1, 1};
+    EXPECT_EQ(Cost().triangles, floorAlone) << "its shadow falls away behind the camera";
+    sky.daylight.towardsSun = {0, 0.1f, -1};
+    EXPECT_GT(Cost().triangles, floorAlone) << "a low sun throws its shadow forwards into view";
+}
+
 TEST_F(RendererTest, DistanceFadesIntoHazeUnderASkyThatTurns) {
     Sky& sky = NewObject().Add<Sky>();
     sky.daylight.hazeStart = 5;

@@ -1,5 +1,6 @@
 #include "engine/render/passes/DrawList.h"
 
+#include <limits>
 #include <tuple>
 
 #include "engine/render/MeshRenderer.h"
@@ -10,9 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr float kDetailPixels = 3;     ///< Details that look smaller than this may go.
-constexpr float kDetailTexels = 1.1f;  ///< The same in the shadow map.
-constexpr float kSmallestPixels = 3;   ///< Half the size of the smallest mesh that is drawn.
+constexpr float kDetailPixels = 3;      ///< Details that look smaller than this may go.
+constexpr float kDetailTexels = 1.1f;   ///< The same in the shadow map.
+constexpr float kSmallestPixels = 3;    ///< Half the size of the smallest mesh that is drawn.
+constexpr float kShadowBlurTexels = 2;  ///< How far beyond a caster its shadow may be felt.
 
 Shading ShadingOf(const Material& material, bool nearShadows) {
     if (material.surface == Surface::Blended) return Shading::Blended;
@@ -24,6 +26,10 @@ Shading ShadingOf(const Material& material, bool nearShadows) {
 float LargestScale(const Mat4& matrix) {
     return std::sqrt(
         std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
+}
+
+bool ReceivesShadows(Shading shading) {
+    return shading == Shading::Shadowed || shading == Shading::Textured;
 }
 
 /// Where a piece may be in the world. Limbs reach beyond the pose in which they were modelled.
@@ -39,6 +45,7 @@ struct DrawList::Sight {
     Frustum camera;
     Frustum sun;
     float shadowTolerance;
+    float shadowBlur;  ///< Metres.
 };
 
 void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) {
@@ -47,9 +54,10 @@ void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) 
     for (auto* list : {&casters, &solid, &blended}) list->clear();
 
     const Sight sight{view, Frustum{view.viewProjection}, Frustum{shadows.ViewProjection()},
-                      kDetailTexels * shadows.TexelSize()};
+                      kDetailTexels * shadows.TexelSize(), kShadowBlurTexels * shadows.TexelSize()};
     world.Use<Roster<MeshRenderer>>().ForEach(
         [&](const MeshRenderer& renderer) { Consider(renderer, sight); });
+    KeepCastersInSight(sight);
 
     // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame.
     std::ranges::sort(solid, {}, [](const DrawItem& item) {
@@ -90,7 +98,8 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
                       .baseMapTransform = renderer.BaseMapTransform(piece.part),
                       .shading = ShadingOf(material, nearShadows),
                       // Large things count as farther, so that floors come after what stands on them.
-                      .distance = distance + glm::length(extent.half)};
+                      .distance = distance + glm::length(extent.half),
+                      .extent = extent};
 
         const float tolerance = kDetailPixels * sight.view.pixelSize * distance;
         if (sight.camera.Touches(extent)) {
@@ -102,6 +111,27 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
             casters.push_back(item);
         }
     }
+}
+
+void DrawList::KeepCastersInSight(const Sight& sight) {
+    // Light falls downwards, so a shadow ends on the lowest surface that shows it, if not before.
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const DrawItem& item : solid) {
+        if (ReceivesShadows(item.shading))
+            lowest = std::min(lowest, item.extent.centre.y - item.extent.half.y);
+    }
+    const Vec3 fall = -Normalized(sight.view.daylight.towardsSun);
+    if (fall.y >= 0) return;  // A sun on the horizon or below: its shadows have no end.
+
+    std::erase_if(casters, [&](const DrawItem& item) {
+        const Extent& caster = item.extent;
+        const float reach = (caster.centre.y + caster.half.y - lowest) / -fall.y;
+        if (reach < 0) return true;
+        const Vec3 end = caster.centre + fall * reach;
+        const Vec3 least = glm::min(caster.centre, end) - caster.half - sight.shadowBlur;
+        const Vec3 most = glm::max(caster.centre, end) + caster.half + sight.shadowBlur;
+        return !sight.camera.Touches({(least + most) / 2.0f, (most - least) / 2.0f});
+    });
 }
 
 }  // namespace engine

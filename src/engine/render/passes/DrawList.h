@@ -25,6 +25,7 @@ struct DrawItem {
     Vec4 baseMapTransform;
     Shading shading;
     float distance;  ///< Metres from the eye.
+    Extent extent;   ///< Where it is in the world.
 };
 
 /// Finds what a view shows and what shades it, each in the detail that it deserves.
@@ -44,6 +45,8 @@ private:
     struct Sight;
 
     void Consider(const MeshRenderer& renderer, const Sight& sight);
+    /// Lets go of the casters whose shadows can fall on nothing that the camera sees.
+    void KeepCastersInSight(const Sight& sight);
 
     PieceCache pieces;
     std::vector<Mat4> matrices;
