@@ -5,9 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPieceWidth = 32;  ///< Metres.
-/// Metres, a factor of the square root of two apart, so that each step in detail is hard to see.
-constexpr std::array kCoarseness{0.06f, 0.085f, 0.12f, 0.17f, 0.24f, 0.34f, 0.48f, 0.68f, 0.96f};
+constexpr float kPieceWidth = 32;                                     ///< Metres.
+constexpr std::array kCoarseness{0.06f, 0.12f, 0.24f, 0.48f, 0.96f};  ///< Metres.
 constexpr float kWorthwhile = 0.85f;  ///< A level is kept if no greater share of triangles remains.
 
 Piece MakePiece(int part, Geometry whole) {
