@@ -27,6 +27,17 @@ View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
 ScenePainter::Lighting::Lighting(bool fine)
     : fine(fine), shadows(fine ? kFineShadowTexels : kShadowTexels), shaders(fine) {}
 
+ScenePainter::ScenePainter(bool hasGpu) : hasGpu(hasGpu), writer([this] { WriteFrames(); }) {}
+
+ScenePainter::~ScenePainter() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
 Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height) {
     World& world = camera.GetWorld();
     const Sky* sky = Sky::Current(world);
@@ -40,13 +51,25 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     ShadowMap& shadows = lighting->shadows;
     shadows.Aim(view);
     drawList.Gather(world, view, shadows);
+    CollectParticles(world, view);
+    BeginStream();
+    {
+        const std::scoped_lock lock(mutex);
+        calls.clear();
+        drawn = 0;
+        written = false;
+        asked = &view;
+    }
+    changed.notify_all();
 
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    DrawShadows(view);
+    shadows.Begin();
+    look.reset();
+    DrawPass(Pass::Shadows, view);
 
     const Vec3 background = panorama ? view.daylight.haze : Vec3{camera.background};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -55,48 +78,24 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     shadows.Bind(SurfaceShaders::kShadowUnit);
     if (isNewLighting) Rehearse({Shading::Shadowed, Shading::Plain, Shading::Textured, Shading::Water}, view);
-    StreamItems(drawList.solid, view);
-    DrawStream();
+    DrawPass(Pass::Solid, view);
 
     glDepthMask(GL_FALSE);
     if (panorama) {
         BindTexture(*panorama, false);
         stats.triangles += skyDome.Draw(view, sky->rotation);
         ++stats.drawCalls;
+        look.reset();
     }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     if (isNewLighting) Rehearse({Shading::Blended}, view);
-    StreamItems(drawList.blended, view);
-    StreamParticles(world, view);
-    DrawStream();
+    DrawPass(Pass::Blended, view);
     return stats;
 }
 
-void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
-    for (const Shading shading : shadings) {
-        Continue({shading, nullptr}, view);
-        stream.DrawNothing();
-    }
-}
-
-void ScenePainter::DrawShadows(const View& view) {
-    lighting->shadows.Begin();
-    for (const DrawItem& item : drawList.casters) {
-        stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
-    }
-    DrawStream();
-}
-
-void ScenePainter::StreamItems(const std::vector<DrawItem>& items, const View& view) {
-    for (const DrawItem& item : items) {
-        Continue({item.shading, item.material->baseMap}, view);
-        stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
-    }
-}
-
-void ScenePainter::StreamParticles(World& world, const View& view) {
+void ScenePainter::CollectParticles(World& world, const View& view) {
     effects.clear();
     world.Use<Roster<ParticleEffect>>().ForEach([&](const ParticleEffect& effect) {
         if (effect.Particles().empty()) return;
@@ -104,33 +103,114 @@ void ScenePainter::StreamParticles(World& world, const View& view) {
         // Effects of one image stand together, and so share a call.
         effects.insert(std::ranges::find(effects, effect.Image(), &ParticleEffect::Image), &effect);
     });
+}
+
+void ScenePainter::BeginStream() {
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const auto* list : {&drawList.casters, &drawList.solid, &drawList.blended}) {
+        for (const DrawItem& item : *list) {
+            vertices += item.geometry->vertices.size();
+            indices += item.geometry->indices.size();
+        }
+    }
     for (const ParticleEffect* effect : effects) {
-        Continue({Shading::Blended, effect->Image()}, view);
-        stream.AddParticles(*effect, view.eye.rotation);
+        vertices += 4 * effect->Particles().size();
+        indices += 6 * effect->Particles().size();
+    }
+    stream.Begin(vertices, indices);
+}
+
+void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
+    for (const Shading shading : shadings) {
+        lighting->shaders.Use(shading, view, lighting->shadows);
+        BindTexture(white, true);
+        stream.DrawNothing();
+    }
+    look.reset();
+}
+
+void ScenePainter::DrawPass(Pass pass, const View& view) {
+    while (true) {
+        Call call;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return drawn < calls.size() || written; });
+            if (drawn == calls.size() || calls[drawn].look.pass != pass) return;
+            call = calls[drawn++];
+        }
+        Draw(call, view);
     }
 }
 
-void ScenePainter::Continue(Look next, const View& view) {
-    if (look == next && stream.Triangles() < kTrianglesPerCall) return;
-    DrawStream();
-    look = next;
-    lighting->shaders.Use(next.shading, view, lighting->shadows);
-    BindTexture(next.baseMap ? *next.baseMap : white, true);
-}
-
-void ScenePainter::DrawStream() {
-    const int triangles = stream.Triangles();
-    stream.Draw();
-    look.reset();
-    stats.drawCalls += triangles > 0;
-    stats.triangles += triangles;
+void ScenePainter::Draw(const Call& call, const View& view) {
+    if (call.look.pass != Pass::Shadows && look != call.look) {
+        lighting->shaders.Use(call.look.shading, view, lighting->shadows);
+        BindTexture(call.look.baseMap ? *call.look.baseMap : white, true);
+        look = call.look;
+    }
+    stream.Draw(call.stretch);
+    ++stats.drawCalls;
+    stats.triangles += call.stretch.Triangles();
     // The rasteriser's threads fill these in while the next are being made ready.
-    if (triangles >= kTrianglesPerCall / 2) glFlush();
+    if (call.stretch.Triangles() >= kTrianglesPerCall / 2) glFlush();
 }
 
 void ScenePainter::BindTexture(const Bitmap& bitmap, bool mipmaps) {
     const gl::Sampling sampling{.wrap = GL_REPEAT, .mipmaps = mipmaps};
     textures.try_emplace(&bitmap, bitmap, sampling).first->second.Bind(SurfaceShaders::kBaseMapUnit);
+}
+
+void ScenePainter::WriteFrames() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [&] { return asked || stopping; });
+        if (stopping) return;
+        const View& view = *std::exchange(asked, nullptr);
+        lock.unlock();
+        Write(view);
+        lock.lock();
+        written = true;
+        changed.notify_all();
+    }
+}
+
+void ScenePainter::Write(const View& view) {
+    writing.reset();
+    for (const DrawItem& item : drawList.casters) {
+        Continue({Pass::Shadows, Shading::Plain, nullptr});
+        stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
+    }
+    WriteItems(Pass::Solid, drawList.solid, view);
+    WriteItems(Pass::Blended, drawList.blended, view);
+    for (const ParticleEffect* effect : effects) {
+        Continue({Pass::Blended, Shading::Blended, effect->Image()});
+        stream.AddParticles(*effect, view.eye.rotation);
+    }
+    if (writing) HandOver(*writing);
+}
+
+void ScenePainter::WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view) {
+    for (const DrawItem& item : items) {
+        Continue({pass, item.shading, item.material->baseMap});
+        stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
+    }
+}
+
+void ScenePainter::Continue(Look next) {
+    if (writing == next && stream.Open().Triangles() < kTrianglesPerCall) return;
+    if (writing) HandOver(*writing);
+    writing = next;
+}
+
+void ScenePainter::HandOver(Look handed) {
+    const TriangleStream::Stretch stretch = stream.Close();
+    if (stretch.indexCount == 0) return;
+    {
+        const std::scoped_lock lock(mutex);
+        calls.push_back({handed, stretch});
+    }
+    changed.notify_all();
 }
 
 }  // namespace engine

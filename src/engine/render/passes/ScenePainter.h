@@ -1,6 +1,9 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -15,21 +18,36 @@ namespace engine {
 class Camera;
 
 /// Draws what a camera sees: shadows, solid surfaces, the sky, blended surfaces, then particles.
+///
+/// A writer thread of its own places, skins and culls the triangles of each call while the thread
+/// that paints hands the calls before it to GL, which for a software rasteriser is most of a frame.
 class ScenePainter {
 public:
     /// Shadows are always fine and soft where `hasGpu`.
-    explicit ScenePainter(bool hasGpu) : hasGpu(hasGpu) {}
+    explicit ScenePainter(bool hasGpu);
+    ~ScenePainter();
+
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
 
     /// Clears the window and leaves the scene's depth in it.
     Renderer::Stats Paint(const Camera& camera, int width, int height);
 
 private:
+    enum class Pass { Shadows, Solid, Blended };
+
     /// What the triangles of one call have in common.
     struct Look {
+        Pass pass;
         Shading shading;
         const Bitmap* baseMap;
 
         bool operator==(const Look&) const = default;
+    };
+
+    struct Call {
+        Look look;
+        TriangleStream::Stretch stretch;
     };
 
     /// What depends on how fine the shadows are.
@@ -41,28 +59,50 @@ private:
         SurfaceShaders shaders;
     };
 
+    // On the painting thread.
+
+    void CollectParticles(World& world, const View& view);
+    /// Room for every triangle that the draw list and the particles may give.
+    void BeginStream();
     /// Draws nothing, in each of these ways. A driver compiles a shader when it first draws with it, which
     /// would otherwise hold up the frame that first shows a wave or a puff of dust.
     void Rehearse(std::initializer_list<Shading> shadings, const View& view);
-    void DrawShadows(const View& view);
-    void StreamItems(const std::vector<DrawItem>& items, const View& view);
-    void StreamParticles(World& world, const View& view);
-    /// Readies the stream for triangles of a look, drawing what it holds if need be.
-    void Continue(Look next, const View& view);
-    void DrawStream();
+    /// Draws the pass's calls as the writer finishes them.
+    void DrawPass(Pass pass, const View& view);
+    void Draw(const Call& call, const View& view);
     void BindTexture(const Bitmap& bitmap, bool mipmaps);
+
+    // On the writer thread.
+
+    void WriteFrames();
+    void Write(const View& view);
+    void WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view);
+    /// Readies the stream for triangles of a look, handing over what it holds if need be.
+    void Continue(Look next);
+    void HandOver(Look look);
 
     bool hasGpu;
     std::optional<Lighting> lighting;
     SkyDome skyDome;
     DrawList drawList;
     TriangleStream stream;
-    std::optional<Look> look;  ///< The one that GL is set up for.
+    std::optional<Look> look;     ///< The one that GL is set up for.
+    std::optional<Look> writing;  ///< The one of the stretch being written.
     std::vector<const ParticleEffect*> effects;
     std::unordered_map<const Bitmap*, gl::Texture> textures;
     /// Large enough to have mipmaps, or a driver would compile shaders of their own for it.
     const Bitmap white = Bitmap::Filled(2, 2, kWhite);
     Renderer::Stats stats;
+
+    // Between the two threads, under the mutex.
+    std::mutex mutex;
+    std::condition_variable changed;
+    const View* asked = nullptr;  ///< A frame to be written.
+    std::vector<Call> calls;      ///< Those written so far in this frame.
+    std::size_t drawn = 0;        ///< Those drawn so far.
+    bool written = false;         ///< Whether the frame's last call is among them.
+    bool stopping = false;
+    std::thread writer;  ///< Last, so that it starts once the rest is ready.
 };
 
 }  // namespace engine

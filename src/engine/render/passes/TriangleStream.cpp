@@ -1,7 +1,9 @@
 #include "engine/render/passes/TriangleStream.h"
 
+#include <array>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 
 namespace engine {
@@ -67,9 +69,23 @@ TriangleStream::TriangleStream()
                              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                              {2, GL_FLOAT, offsetof(Vertex, uv)}}) {}
 
+void TriangleStream::Begin(std::size_t moreVertices, std::size_t moreIndices) {
+    vertexCount = indexCount = 0;
+    closed = {};
+    vertices.resize(std::max(vertices.size(), moreVertices));
+    indices.resize(std::max(indices.size(), moreIndices));
+}
+
+bool TriangleStream::HasRoom(std::size_t moreVertices, std::size_t moreIndices) const {
+    if (vertexCount + moreVertices <= vertices.size() && indexCount + moreIndices <= indices.size())
+        return true;
+    log::Error("The frame has no room for {} more vertices; they are left out.", moreVertices);
+    return false;
+}
+
 void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye) {
     const Geometry& geometry = *item.geometry;
-    MakeRoom(geometry.vertices.size(), geometry.indices.size());
+    if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
     const std::span added{vertices.data() + vertexCount, geometry.vertices.size()};
 
@@ -92,7 +108,7 @@ void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matr
 
 void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matrices, Vec3 towardsSun) {
     const Geometry& geometry = *item.geometry;
-    MakeRoom(geometry.vertices.size(), geometry.indices.size());
+    if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
     Vertex* added = vertices.data() + vertexCount;
     ForEachVertex(geometry, matrices, [=](std::size_t i, const LaneMatrix& matrix) {
@@ -102,7 +118,7 @@ void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matri
 }
 
 void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation) {
-    MakeRoom(effect.Particles().size() * 4, effect.Particles().size() * 6);
+    if (!HasRoom(effect.Particles().size() * 4, effect.Particles().size() * 6)) return;
     for (const ParticleEffect::Particle& particle : effect.Particles()) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * effect.sizeOverLife.Evaluate(life);
@@ -111,7 +127,8 @@ void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation
             Lerp(kWhite, effect.endTint, life) * Color{kOne, effect.alphaOverLife.Evaluate(life)};
         const glm::u8vec4 color = Tinted(glm::u8vec4{255}, particle.color * fade);
 
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices[indexCount++] = vertexCount + corner;
+        const auto first = static_cast<std::uint32_t>(vertexCount - closed.firstVertex);
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices[indexCount++] = first + corner;
         for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
             const Vec3 offset = facing * Vec3{uv.x - 0.5f, 0.5f - uv.y, 0} * size;
             vertices[vertexCount++] = {particle.position + offset, kZero, color, uv};
@@ -119,16 +136,11 @@ void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation
     }
 }
 
-void TriangleStream::MakeRoom(std::size_t moreVertices, std::size_t moreIndices) {
-    vertices.resize(std::max(vertices.size(), vertexCount + moreVertices));
-    indices.resize(std::max(indices.size(), indexCount + moreIndices));
-}
-
 void TriangleStream::KeepFacing(const DrawItem& item, const Mat4& placement, Vec4 eye) {
     if (glm::determinant(glm::mat3{placement}) < 0) eye = -eye;
     const bool keepAll = item.material->doubleSided;
-    const auto base = static_cast<std::uint32_t>(vertexCount);
-    const Vertex* added = vertices.data() + base;
+    const Vertex* added = vertices.data() + vertexCount;
+    const auto base = static_cast<std::uint32_t>(vertexCount - closed.firstVertex);
     const std::span source{item.geometry->indices};
 
     // Every triangle is written, and overwritten if unwanted: a branch here could not be predicted.
@@ -146,19 +158,30 @@ void TriangleStream::KeepFacing(const DrawItem& item, const Mat4& placement, Vec
     vertexCount += item.geometry->vertices.size();
 }
 
-void TriangleStream::Draw() {
-    array.SetVertices(std::span{vertices}.first(vertexCount), GL_STREAM_DRAW);
-    array.SetIndices(std::span{indices}.first(indexCount), GL_STREAM_DRAW);
-    if (indexCount > 0)
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
-    vertexCount = indexCount = 0;
+TriangleStream::Stretch TriangleStream::Open() const {
+    return {closed.firstVertex, vertexCount - closed.firstVertex, closed.firstIndex,
+            indexCount - closed.firstIndex};
+}
+
+TriangleStream::Stretch TriangleStream::Close() {
+    const Stretch open = Open();
+    closed = {vertexCount, 0, indexCount, 0};
+    return open;
+}
+
+void TriangleStream::Draw(const Stretch& stretch) {
+    if (stretch.indexCount == 0) return;
+    array.SetVertices(std::span{vertices}.subspan(stretch.firstVertex, stretch.vertexCount), GL_STREAM_DRAW);
+    array.SetIndices(std::span{indices}.subspan(stretch.firstIndex, stretch.indexCount), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(stretch.indexCount), GL_UNSIGNED_INT, nullptr);
 }
 
 void TriangleStream::DrawNothing() {
-    MakeRoom(1, 3);
-    vertices[vertexCount++] = {};
-    while (indexCount < 3) indices[indexCount++] = 0;
-    Draw();
+    static const Vertex kNowhere{};
+    static constexpr std::array<std::uint32_t, 3> kCorners{};
+    array.SetVertices(std::span{&kNowhere, 1}, GL_STREAM_DRAW);
+    array.SetIndices(kCorners, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace engine

@@ -14,9 +14,26 @@ class ParticleEffect;
 ///
 /// Any number of meshes thus share a draw call, and a software rasteriser, which pays for each
 /// triangle that it is given, is given half as many. An unlit vertex has a normal of zero.
+///
+/// A frame's triangles are written once, in stretches that are each drawn in one call. One thread may
+/// write the next stretches while another draws those that are done, as long as room for all of them
+/// was made first.
 class TriangleStream {
 public:
+    /// Triangles that are drawn in one call. Their indices count from the first of their vertices.
+    struct Stretch {
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+
+        int Triangles() const { return static_cast<int>(indexCount / 3); }
+    };
+
     TriangleStream();
+
+    /// Starts a frame with room for so many vertices and indices, which its triangles never exceed.
+    void Begin(std::size_t vertices, std::size_t indices);
 
     /// Adds the triangles whose front is seen from `eye`.
     void AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye);
@@ -26,17 +43,21 @@ public:
     /// Adds a square for each particle, turned to the eye.
     void AddParticles(const ParticleEffect& effect, Quat eyeRotation);
 
-    int Triangles() const { return static_cast<int>(indexCount / 3); }
+    /// What was added since the stretch before.
+    Stretch Open() const;
+    /// Ends the open stretch, and returns it.
+    Stretch Close();
 
-    /// Draws what was added, in one call, and starts afresh.
-    void Draw();
-    /// Makes a call, on an empty stream, with one triangle that has no area.
+    /// Draws a stretch in one call.
+    void Draw(const Stretch& stretch);
+    /// Makes a call with one triangle that has no area.
     void DrawNothing();
 
 private:
-    void MakeRoom(std::size_t moreVertices, std::size_t moreIndices);
     /// Completes a mesh whose vertices were written after the last. `eye` is a point (w = 1) or a direction.
     void KeepFacing(const DrawItem& item, const Mat4& placement, Vec4 eye);
+    /// Checks that the frame has room for so many more. Never false for what `Begin` was told of.
+    bool HasRoom(std::size_t moreVertices, std::size_t moreIndices) const;
 
     gl::VertexArray array;
     // These only grow, so that a frame neither allocates nor initialises.
@@ -44,6 +65,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
+    Stretch closed;  ///< Where the open stretch begins.
 };
 
 }  // namespace engine
