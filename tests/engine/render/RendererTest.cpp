@@ -162,6 +162,42 @@ TEST_F(RendererTest, WhatIsFarCostsLessAndWhatIsUnseenNothing) {
     EXPECT_EQ(Cost().drawCalls, 0);
 }
 
+TEST_F(RendererTest, TrianglesThatCoverNoPixelCostNothingAndLeaveNoHole) {
+    // Squares of 2 mm, each much smaller than a pixel, and too near to be simplified.
+    constexpr int kSquares = 250;
+    constexpr float kSide = 0.5f;
+    constexpr Vec3 kCentre{0.1f, 0.05f, 3};
+    Geometry grid;
+    for (int y = 0; y <= kSquares; ++y) {
+        for (int x = 0; x <= kSquares; ++x) {
+            grid.vertices.push_back(
+                {.position = Vec3{x, y, 0} * (kSide / kSquares) - Vec3{kSide / 2, kSide / 2, 0}});
+        }
+    }
+    for (std::uint32_t y = 0; y < kSquares; ++y) {
+        for (std::uint32_t x = 0; x < kSquares; ++x) {
+            const std::uint32_t corner = y * (kSquares + 1) + x, above = corner + kSquares + 1;
+            grid.indices.insert(grid.indices.end(),
+                                {corner, above + 1, corner + 1, corner, above, above + 1});
+        }
+    }
+    const Material red{.lit = false, .color = kRed};
+    NewObject("Card", kCentre)
+        .Add<MeshRenderer>(std::make_shared<Mesh>(std::vector<Mesh::Part>{{grid, red}}));
+
+    EXPECT_LT(Cost().triangles, 2 * kSquares * kSquares / 10);
+    const Bitmap frame = renderer.ReadFrame();
+    const Mat4 viewProjection = camera.ViewProjection(float{kWidth} / kHeight);
+    for (float x = -0.24f; x <= 0.24f; x += 0.004f) {
+        for (float y = -0.24f; y <= 0.24f; y += 0.004f) {
+            const Vec4 clip = viewProjection * Vec4{kCentre + Vec3{x, y, 0}, 1};
+            const Vec3 seen = frame.At(static_cast<int>((1 + clip.x / clip.w) * kWidth / 2),
+                                       static_cast<int>((1 - clip.y / clip.w) * kHeight / 2));
+            ASSERT_TRUE(Near(seen, kRed, 0.01f)) << "a hole at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(RendererTest, MeshesShareCallsWhateverTheirTintOrSkin) {
     for (int i = 0; i < 100; ++i) Card({i % 10 - 5, i / 10 - 5, 12}, {}).tint = Rgb(i);
     for (int i = 0; i < 3; ++i) Gizmit({i, 0, 10});

@@ -59,6 +59,7 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
         drawn = 0;
         written = false;
         asked = &view;
+        picture = {static_cast<float>(width), static_cast<float>(height)};
     }
     changed.notify_all();
 
@@ -177,10 +178,14 @@ void ScenePainter::WriteFrames() {
 
 void ScenePainter::Write(const View& view) {
     writing.reset();
+    const ShadowMap& shadows = lighting->shadows;
+    stream.Aim(shadows.ViewProjection(), Vec2{static_cast<float>(shadows.Size())}, true);
     for (const DrawItem& item : drawList.casters) {
         Continue({Pass::Shadows, Shading::Plain, nullptr});
         stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
     }
+    // A rasteriser of the processor samples each pixel once; a graphics card may sample its edges.
+    stream.Aim(view.viewProjection, picture, !hasGpu);
     WriteItems(Pass::Solid, drawList.solid, view);
     WriteItems(Pass::Blended, drawList.blended, view);
     for (const ParticleEffect* effect : effects) {

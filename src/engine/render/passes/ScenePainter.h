@@ -98,6 +98,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     const View* asked = nullptr;  ///< A frame to be written.
+    Vec2 picture{1};              ///< Its size in pixels.
     std::vector<Call> calls;      ///< Those written so far in this frame.
     std::size_t drawn = 0;        ///< Those drawn so far.
     bool written = false;         ///< Whether the frame's last call is among them.

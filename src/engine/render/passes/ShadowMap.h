@@ -17,6 +17,7 @@ public:
 
     const Mat4& ViewProjection() const { return viewProjection; }
     float TexelSize() const { return texelSize; }  ///< Metres.
+    int Size() const { return size; }              ///< Texels each way.
 
     /// Clears the map and sends the following draws, of positions in the world, into it.
     void Begin() const;

@@ -28,9 +28,12 @@ struct LaneMatrix {
     }
 };
 
-void Store(Vec3& target, Lanes lanes) {
+template <class Target>
+void Store(Target& target, Lanes lanes) {
     std::memcpy(static_cast<void*>(&target), &lanes, sizeof target);
 }
+
+constexpr std::uint32_t kUnused = ~0u;
 
 /// Calls `write(index, matrix)` for each vertex, with the matrix that takes it into the world.
 template <class Write>
@@ -83,11 +86,19 @@ bool TriangleStream::HasRoom(std::size_t moreVertices, std::size_t moreIndices) 
     return false;
 }
 
+void TriangleStream::Aim(const Mat4& matrix, Vec2 pixels, bool centresOnly) {
+    viewProjection = matrix;
+    size = pixels;
+    // Beyond the rounding of the rasteriser; and where a pixel has several samples, as far as its edge.
+    slack = centresOnly ? 1.0f / 64 : 0.5f + 1.0f / 64;
+}
+
 void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye) {
     const Geometry& geometry = *item.geometry;
     if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
-    const std::span added{vertices.data() + vertexCount, geometry.vertices.size()};
+    placed.resize(std::max(placed.size(), geometry.vertices.size()));
+    const std::span added{placed.data(), geometry.vertices.size()};
 
     const float lit = item.material->lit ? 1 : 0;
     ForEachVertex(geometry, matrices, [=](std::size_t i, const LaneMatrix& matrix) {
@@ -103,18 +114,19 @@ void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matr
         const Vec2 offset = glm::fract(Vec2{item.baseMapTransform.z, item.baseMapTransform.w});
         for (std::size_t i = 0; i < added.size(); ++i) added[i].uv = source[i].uv * tiling + offset;
     }
-    KeepFacing(item, matrices.front(), {eye, 1});
+    Keep(item, matrices.front(), {eye, 1});
 }
 
 void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matrices, Vec3 towardsSun) {
     const Geometry& geometry = *item.geometry;
     if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
-    Vertex* added = vertices.data() + vertexCount;
+    placed.resize(std::max(placed.size(), geometry.vertices.size()));
+    Vertex* added = placed.data();
     ForEachVertex(geometry, matrices, [=](std::size_t i, const LaneMatrix& matrix) {
         Store(added[i].position, matrix.Place(source[i].position));
     });
-    KeepFacing(item, matrices.front(), {-towardsSun, 0});
+    Keep(item, matrices.front(), {-towardsSun, 0});
 }
 
 void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation) {
@@ -136,26 +148,53 @@ void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation
     }
 }
 
-void TriangleStream::KeepFacing(const DrawItem& item, const Mat4& placement, Vec4 eye) {
+void TriangleStream::Keep(const DrawItem& item, const Mat4& placement, Vec4 eye) {
     if (glm::determinant(glm::mat3{placement}) < 0) eye = -eye;
     const bool keepAll = item.material->doubleSided;
-    const Vertex* added = vertices.data() + vertexCount;
-    const auto base = static_cast<std::uint32_t>(vertexCount - closed.firstVertex);
-    const std::span source{item.geometry->indices};
+    const std::size_t count = item.geometry->vertices.size();
+    landings.resize(std::max(landings.size(), count));
+    moves.resize(std::max(moves.size(), count));
+    const LaneMatrix toPicture{viewProjection};
+    for (std::size_t i = 0; i < count; ++i) {
+        Store(landings[i], toPicture.Place(placed[i].position));
+        const float w = landings[i].w;
+        if (w > 0) landings[i] = {(Vec2{landings[i]} / w * 0.5f + 0.5f) * size, landings[i].z / w, w};
+        moves[i] = kUnused;
+    }
 
-    // Every triangle is written, and overwritten if unwanted: a branch here could not be predicted.
+    const auto base = static_cast<std::uint32_t>(vertexCount - closed.firstVertex);
+    std::uint32_t used = 0;
     std::uint32_t* next = indices.data() + indexCount;
+    const std::span source{item.geometry->indices};
     for (std::size_t i = 0; i < source.size(); i += 3) {
-        const std::uint32_t a = source[i], b = source[i + 1], c = source[i + 2];
-        const Vec3 corner = added[a].position;
-        const Vec3 normal = glm::cross(added[b].position - corner, added[c].position - corner);
-        next[0] = base + a;
-        next[1] = base + b;
-        next[2] = base + c;
-        next += 3 * (keepAll | (glm::dot(normal, Vec3{eye} - corner * eye.w) > 0));
+        const std::uint32_t* corners = &source[i];
+        const Vec3 a = placed[corners[0]].position;
+        const Vec3 normal = glm::cross(placed[corners[1]].position - a, placed[corners[2]].position - a);
+        if (!keepAll && glm::dot(normal, Vec3{eye} - a * eye.w) <= 0) continue;
+        if (!Shows(landings[corners[0]], landings[corners[1]], landings[corners[2]])) continue;
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t& move = moves[corners[k]];
+            if (move == kUnused) {
+                move = used++;
+                vertices[vertexCount + move] = placed[corners[k]];
+            }
+            *next++ = base + move;
+        }
     }
     indexCount = next - indices.data();
-    vertexCount += item.geometry->vertices.size();
+    vertexCount += used;
+}
+
+bool TriangleStream::Shows(const Vec4& a, const Vec4& b, const Vec4& c) const {
+    // One that crosses the plane of the eye is left to GL to cut.
+    if (a.w <= 0 || b.w <= 0 || c.w <= 0) return true;
+    const Vec3 least = glm::min(Vec3{a}, glm::min(Vec3{b}, Vec3{c}));
+    const Vec3 most = glm::max(Vec3{a}, glm::max(Vec3{b}, Vec3{c}));
+    if (least.z > 1 || most.z < -1) return false;
+    // The centres of pixels lie half a pixel past whole numbers.
+    const Vec2 first = glm::max(glm::ceil(Vec2{least} - 0.5f - slack), 0.0f);
+    const Vec2 last = glm::min(glm::floor(Vec2{most} - 0.5f + slack), size - 1.0f);
+    return first.x <= last.x && first.y <= last.y;
 }
 
 TriangleStream::Stretch TriangleStream::Open() const {

@@ -13,7 +13,8 @@ class ParticleEffect;
 /// Triangles on their way to GL, placed in the world, skinned and rid of their backs on the CPU.
 ///
 /// Any number of meshes thus share a draw call, and a software rasteriser, which pays for each
-/// triangle that it is given, is given half as many. An unlit vertex has a normal of zero.
+/// triangle that it is given, is given only those that will cover a sample of the picture, with
+/// only their own vertices. An unlit vertex has a normal of zero.
 ///
 /// A frame's triangles are written once, in stretches that are each drawn in one call. One thread may
 /// write the next stretches while another draws those that are done, as long as room for all of them
@@ -34,6 +35,9 @@ public:
 
     /// Starts a frame with room for so many vertices and indices, which its triangles never exceed.
     void Begin(std::size_t vertices, std::size_t indices);
+    /// Sets where the following triangles land: a picture of `size` pixels, through `viewProjection`.
+    /// Where `centresOnly`, a pixel is sampled only at its centre.
+    void Aim(const Mat4& viewProjection, Vec2 size, bool centresOnly);
 
     /// Adds the triangles whose front is seen from `eye`.
     void AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye);
@@ -54,15 +58,24 @@ public:
     void DrawNothing();
 
 private:
-    /// Completes a mesh whose vertices were written after the last. `eye` is a point (w = 1) or a direction.
-    void KeepFacing(const DrawItem& item, const Mat4& placement, Vec4 eye);
+    /// Adds the triangles of a mesh whose vertices are in `placed` that face `eye`, a point (w = 1) or a
+    /// direction, and show in the picture, and the vertices that they use.
+    void Keep(const DrawItem& item, const Mat4& placement, Vec4 eye);
+    /// Whether a triangle whose corners land there, in pixels, depth and w, may cover a sample.
+    bool Shows(const Vec4& a, const Vec4& b, const Vec4& c) const;
     /// Checks that the frame has room for so many more. Never false for what `Begin` was told of.
     bool HasRoom(std::size_t moreVertices, std::size_t moreIndices) const;
 
     gl::VertexArray array;
+    Mat4 viewProjection{1};
+    Vec2 size{1};
+    float slack = 0;  ///< Pixels that a triangle's box is widened by before it looks for a sample.
     // These only grow, so that a frame neither allocates nor initialises.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<Vertex> placed;        ///< The vertices of a mesh, placed in the world.
+    std::vector<Vec4> landings;        ///< Where they land in the picture.
+    std::vector<std::uint32_t> moves;  ///< Where each of them went in the stream, if it is used.
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
     Stretch closed;  ///< Where the open stretch begins.
