@@ -11,8 +11,10 @@ namespace {
 constexpr int kShadowTexels = 1024;
 constexpr int kFineShadowTexels = 2048;
 constexpr int kTrianglesPerCall = 6000;  ///< Few enough to stay in the processor's cache.
-constexpr double kWaterPeriod = 100;     ///< Seconds after which the ripples are back where they began.
-constexpr float kParticleRange = 120;    ///< Metres.
+/// What half the stream holds at the least: enough for the writer to stay a call ahead.
+constexpr std::size_t kHalfStream = 2 * 3 * kTrianglesPerCall;
+constexpr double kWaterPeriod = 100;   ///< Seconds after which the ripples are back where they began.
+constexpr float kParticleRange = 120;  ///< Metres.
 
 View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
     return {.eye = camera.Object().WorldPose(),
@@ -52,11 +54,12 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     shadows.Aim(view);
     drawList.Gather(world, view, shadows);
     CollectParticles(world, view);
-    BeginStream();
+    stream.Rewind(kHalfStream, kHalfStream);
     {
         const std::scoped_lock lock(mutex);
         calls.clear();
-        drawn = 0;
+        drawn = finished = 0;
+        leftAt = {};
         written = false;
         asked = &view;
         picture = {static_cast<float>(width), static_cast<float>(height)};
@@ -106,22 +109,6 @@ void ScenePainter::CollectParticles(World& world, const View& view) {
     });
 }
 
-void ScenePainter::BeginStream() {
-    std::size_t vertices = 0;
-    std::size_t indices = 0;
-    for (const auto* list : {&drawList.casters, &drawList.solid, &drawList.blended}) {
-        for (const DrawItem& item : *list) {
-            vertices += item.geometry->vertices.size();
-            indices += item.geometry->indices.size();
-        }
-    }
-    for (const ParticleEffect* effect : effects) {
-        vertices += 4 * effect->Particles().size();
-        indices += 6 * effect->Particles().size();
-    }
-    stream.Begin(vertices, indices);
-}
-
 void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
     for (const Shading shading : shadings) {
         lighting->shaders.Use(shading, view, lighting->shadows);
@@ -141,6 +128,11 @@ void ScenePainter::DrawPass(Pass pass, const View& view) {
             call = calls[drawn++];
         }
         Draw(call, view);
+        {
+            const std::scoped_lock lock(mutex);
+            ++finished;
+        }
+        changed.notify_all();
     }
 }
 
@@ -182,6 +174,7 @@ void ScenePainter::Write(const View& view) {
     stream.Aim(shadows.ViewProjection(), Vec2{static_cast<float>(shadows.Size())}, true);
     for (const DrawItem& item : drawList.casters) {
         Continue({Pass::Shadows, Shading::Plain, nullptr});
+        MakeRoom(item.geometry->vertices.size(), item.geometry->indices.size());
         stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
     }
     // A rasteriser of the processor samples each pixel once; a graphics card may sample its edges.
@@ -190,6 +183,7 @@ void ScenePainter::Write(const View& view) {
     WriteItems(Pass::Blended, drawList.blended, view);
     for (const ParticleEffect* effect : effects) {
         Continue({Pass::Blended, Shading::Blended, effect->Image()});
+        MakeRoom(4 * effect->Particles().size(), 6 * effect->Particles().size());
         stream.AddParticles(*effect, view.eye.rotation);
     }
     if (writing) HandOver(*writing);
@@ -198,6 +192,7 @@ void ScenePainter::Write(const View& view) {
 void ScenePainter::WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view) {
     for (const DrawItem& item : items) {
         Continue({pass, item.shading, item.material->baseMap});
+        MakeRoom(item.geometry->vertices.size(), item.geometry->indices.size());
         stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
     }
 }
@@ -206,6 +201,20 @@ void ScenePainter::Continue(Look next) {
     if (writing == next && stream.Open().Triangles() < kTrianglesPerCall) return;
     if (writing) HandOver(*writing);
     writing = next;
+}
+
+void ScenePainter::MakeRoom(std::size_t vertices, std::size_t indices) {
+    if (stream.HasRoom(vertices, indices)) return;
+    if (writing) HandOver(*writing);
+    std::unique_lock lock(mutex);
+    leftAt[stream.Half()] = calls.size();
+    if (stream.HalfHolds(vertices, indices)) {
+        changed.wait(lock, [&] { return finished >= leftAt[1 - stream.Half()]; });
+        stream.Turn();
+    } else {
+        changed.wait(lock, [&] { return finished == calls.size(); });
+        stream.Rewind(vertices, indices);
+    }
 }
 
 void ScenePainter::HandOver(Look handed) {

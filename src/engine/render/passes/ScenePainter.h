@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -62,8 +63,6 @@ private:
     // On the painting thread.
 
     void CollectParticles(World& world, const View& view);
-    /// Room for every triangle that the draw list and the particles may give.
-    void BeginStream();
     /// Draws nothing, in each of these ways. A driver compiles a shader when it first draws with it, which
     /// would otherwise hold up the frame that first shows a wave or a puff of dust.
     void Rehearse(std::initializer_list<Shading> shadings, const View& view);
@@ -79,6 +78,8 @@ private:
     void WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view);
     /// Readies the stream for triangles of a look, handing over what it holds if need be.
     void Continue(Look next);
+    /// Turns the stream to its other half, once GL has all that it holds, if so many more would not fit.
+    void MakeRoom(std::size_t vertices, std::size_t indices);
     void HandOver(Look look);
 
     bool hasGpu;
@@ -100,8 +101,11 @@ private:
     const View* asked = nullptr;  ///< A frame to be written.
     Vec2 picture{1};              ///< Its size in pixels.
     std::vector<Call> calls;      ///< Those written so far in this frame.
-    std::size_t drawn = 0;        ///< Those drawn so far.
-    bool written = false;         ///< Whether the frame's last call is among them.
+    std::size_t drawn = 0;        ///< Those taken to be drawn so far.
+    std::size_t finished = 0;     ///< Those that GL has.
+    /// For each half of the stream, how many calls there were when the writer last left it.
+    std::array<std::size_t, 2> leftAt{};
+    bool written = false;  ///< Whether the frame's last call is among them.
     bool stopping = false;
     std::thread writer;  ///< Last, so that it starts once the rest is ready.
 };

@@ -72,17 +72,34 @@ TriangleStream::TriangleStream()
                              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                              {2, GL_FLOAT, offsetof(Vertex, uv)}}) {}
 
-void TriangleStream::Begin(std::size_t moreVertices, std::size_t moreIndices) {
-    vertexCount = indexCount = 0;
-    closed = {};
-    vertices.resize(std::max(vertices.size(), moreVertices));
-    indices.resize(std::max(indices.size(), moreIndices));
+void TriangleStream::Rewind(std::size_t leastVertices, std::size_t leastIndices) {
+    halfVertices = std::max(halfVertices, leastVertices);
+    halfIndices = std::max(halfIndices, leastIndices);
+    vertices.resize(2 * halfVertices);
+    indices.resize(2 * halfIndices);
+    half = 1;
+    Turn();
 }
 
 bool TriangleStream::HasRoom(std::size_t moreVertices, std::size_t moreIndices) const {
-    if (vertexCount + moreVertices <= vertices.size() && indexCount + moreIndices <= indices.size())
-        return true;
-    log::Error("The frame has no room for {} more vertices; they are left out.", moreVertices);
+    const std::size_t end = half + 1;
+    return vertexCount + moreVertices <= end * halfVertices && indexCount + moreIndices <= end * halfIndices;
+}
+
+bool TriangleStream::HalfHolds(std::size_t someVertices, std::size_t someIndices) const {
+    return someVertices <= halfVertices && someIndices <= halfIndices;
+}
+
+void TriangleStream::Turn() {
+    half = 1 - half;
+    vertexCount = half * halfVertices;
+    indexCount = half * halfIndices;
+    closed = {vertexCount, 0, indexCount, 0};
+}
+
+bool TriangleStream::Fits(std::size_t moreVertices, std::size_t moreIndices) const {
+    if (HasRoom(moreVertices, moreIndices)) return true;
+    log::Error("The stream has no room for {} more vertices; they are left out.", moreVertices);
     return false;
 }
 
@@ -95,7 +112,7 @@ void TriangleStream::Aim(const Mat4& matrix, Vec2 pixels, bool centresOnly) {
 
 void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matrices, Vec3 eye) {
     const Geometry& geometry = *item.geometry;
-    if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
+    if (!Fits(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
     placed.resize(std::max(placed.size(), geometry.vertices.size()));
     const std::span added{placed.data(), geometry.vertices.size()};
@@ -119,7 +136,7 @@ void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matr
 
 void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matrices, Vec3 towardsSun) {
     const Geometry& geometry = *item.geometry;
-    if (!HasRoom(geometry.vertices.size(), geometry.indices.size())) return;
+    if (!Fits(geometry.vertices.size(), geometry.indices.size())) return;
     const Vertex* source = geometry.vertices.data();
     placed.resize(std::max(placed.size(), geometry.vertices.size()));
     Vertex* added = placed.data();
@@ -130,7 +147,7 @@ void TriangleStream::AddCaster(const DrawItem& item, std::span<const Mat4> matri
 }
 
 void TriangleStream::AddParticles(const ParticleEffect& effect, Quat eyeRotation) {
-    if (!HasRoom(effect.Particles().size() * 4, effect.Particles().size() * 6)) return;
+    if (!Fits(effect.Particles().size() * 4, effect.Particles().size() * 6)) return;
     for (const ParticleEffect::Particle& particle : effect.Particles()) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * effect.sizeOverLife.Evaluate(life);

@@ -16,9 +16,9 @@ class ParticleEffect;
 /// triangle that it is given, is given only those that will cover a sample of the picture, with
 /// only their own vertices. An unlit vertex has a normal of zero.
 ///
-/// A frame's triangles are written once, in stretches that are each drawn in one call. One thread may
-/// write the next stretches while another draws those that are done, as long as room for all of them
-/// was made first.
+/// Triangles are written in stretches that are each drawn in one call, into one half of the stream's
+/// memory, then the other. One thread may thus write the next stretches while another draws those
+/// that are done, until it needs a half whose stretches are not all drawn.
 class TriangleStream {
 public:
     /// Triangles that are drawn in one call. Their indices count from the first of their vertices.
@@ -33,8 +33,16 @@ public:
 
     TriangleStream();
 
-    /// Starts a frame with room for so many vertices and indices, which its triangles never exceed.
-    void Begin(std::size_t vertices, std::size_t indices);
+    /// Starts again in the first half, with halves of at least so many vertices and indices. Nothing
+    /// may be drawn from the stream meanwhile.
+    void Rewind(std::size_t vertices, std::size_t indices);
+    /// Whether so many more vertices and indices fit in this half.
+    bool HasRoom(std::size_t moreVertices, std::size_t moreIndices) const;
+    /// Whether so many fit in a half at all.
+    bool HalfHolds(std::size_t vertices, std::size_t indices) const;
+    /// Goes on at the start of the other half.
+    void Turn();
+    int Half() const { return half; }
     /// Sets where the following triangles land: a picture of `size` pixels, through `viewProjection`.
     /// Where `centresOnly`, a pixel is sampled only at its centre.
     void Aim(const Mat4& viewProjection, Vec2 size, bool centresOnly);
@@ -63,8 +71,8 @@ private:
     void Keep(const DrawItem& item, const Mat4& placement, Vec4 eye);
     /// Whether a triangle whose corners land there, in pixels, depth and w, may cover a sample.
     bool Shows(const Vec4& a, const Vec4& b, const Vec4& c) const;
-    /// Checks that the frame has room for so many more. Never false for what `Begin` was told of.
-    bool HasRoom(std::size_t moreVertices, std::size_t moreIndices) const;
+    /// Whether so many more fit, and if not, says so.
+    bool Fits(std::size_t moreVertices, std::size_t moreIndices) const;
 
     gl::VertexArray array;
     Mat4 viewProjection{1};
@@ -79,6 +87,9 @@ private:
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
     Stretch closed;  ///< Where the open stretch begins.
+    std::size_t halfVertices = 0;
+    std::size_t halfIndices = 0;
+    int half = 0;
 };
 
 }  // namespace engine
