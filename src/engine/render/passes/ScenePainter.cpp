@@ -174,7 +174,7 @@ void ScenePainter::Write(const View& view) {
     stream.Aim(shadows.ViewProjection(), Vec2{static_cast<float>(shadows.Size())}, true);
     for (const DrawItem& item : drawList.casters) {
         Continue({Pass::Shadows, Shading::Plain, nullptr});
-        MakeRoom(item.geometry->vertices.size(), item.geometry->indices.size());
+        MakeRoom(*item.geometry);
         stream.AddCaster(item, drawList.MatricesOf(item), view.daylight.towardsSun);
     }
     // A rasteriser of the processor samples each pixel once; a graphics card may sample its edges.
@@ -192,7 +192,7 @@ void ScenePainter::Write(const View& view) {
 void ScenePainter::WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view) {
     for (const DrawItem& item : items) {
         Continue({pass, item.shading, item.material->baseMap});
-        MakeRoom(item.geometry->vertices.size(), item.geometry->indices.size());
+        MakeRoom(*item.geometry);
         stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
     }
 }
@@ -201,6 +201,10 @@ void ScenePainter::Continue(Look next) {
     if (writing == next && stream.Open().Triangles() < kTrianglesPerCall) return;
     if (writing) HandOver(*writing);
     writing = next;
+}
+
+void ScenePainter::MakeRoom(const Geometry& geometry) {
+    MakeRoom(geometry.vertices.size(), geometry.indices.size());
 }
 
 void ScenePainter::MakeRoom(std::size_t vertices, std::size_t indices) {

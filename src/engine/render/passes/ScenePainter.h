@@ -80,6 +80,7 @@ private:
     void Continue(Look next);
     /// Turns the stream to its other half, once GL has all that it holds, if so many more would not fit.
     void MakeRoom(std::size_t vertices, std::size_t indices);
+    void MakeRoom(const Geometry& geometry);
     void HandOver(Look look);
 
     bool hasGpu;
