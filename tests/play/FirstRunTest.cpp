@@ -53,6 +53,21 @@ TEST_F(FirstRunTest, ANameIsTypedOntoTheSignAndAskedForOnce) {
     ExpectPlayable();
 }
 
+TEST_F(FirstRunTest, ToBaseLeadsHomeAfterAWalkWhileNaming) {
+    StartIn(kDayLevel, {});
+    const Vec3 home = Player().Position();
+    Driver().Type("Ada");
+    Driver().TapKey(Key::Escape);
+    ASSERT_TRUE(KeysMoveThePlayer()) << "the field has let go of the keys";
+    Driver().TapKey(Key::Enter);
+    ASSERT_GT(glm::distance(Player().Position(), home), 1);
+
+    ASSERT_TRUE(WalkTo(home + kForward * 12.0f));
+    Tap("BackToBase");
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(Player().Position(), home), 0.3f);
+}
+
 TEST_F(FirstRunTest, OddNamesArePlainTextCutAtAWholeCharacter) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "Player"},

@@ -33,6 +33,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    // A new player may walk about while naming, before being enabled at the spot where the naming ended.
+    if (const PlayerActionMaster* player = GetWorld().Find<PlayerActionMaster>()) NoteHomePose(*player);
     FindBases();
     UpdateMoneyUI();
     SetActive(moneyDeductText, false);
@@ -74,13 +76,18 @@ void GameManager::EnablePlayer() {
     }
     playerActionMaster = GetWorld().Find<PlayerActionMaster>();
     if (playerActionMaster) {
-        playerpos = playerActionMaster->Object().Position();
-        playereular = engine::ToEuler(playerActionMaster->Object().Rotation());
+        NoteHomePose(*playerActionMaster);
+        playerpos = homePose->position;
+        playereular = engine::ToEuler(homePose->rotation);
     }
     SetActive(playercontroller, true);
     SetActive(PlayerWeaponHolder, true);
     SetActive(shopbuttoningameplay, true);
     setweaponimage(IndexOf(save.specialWeaponKey));
+}
+
+void GameManager::NoteHomePose(const PlayerActionMaster& player) {
+    if (!homePose) homePose = player.Object().WorldPose();
 }
 
 void GameManager::HandOverToPlayer() {

@@ -48,7 +48,7 @@ public:
     engine::Ref<PlayerUtilityScript> playerUtilityScript;
     engine::Ref<PlayerNameSetup> playerNameSetup;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Vec3 playerpos = engine::kZero;    ///< The home pose, where the player was last enabled.
+    engine::Vec3 playerpos = engine::kZero;    ///< The home pose: where the player began the level.
     engine::Vec3 playereular = engine::kZero;  ///< Degrees.
     bool PauseGame = false;                    ///< Holds the enemies, not game time.
 
@@ -185,6 +185,9 @@ private:
     void ShowCountdown(float secondsLeft);
     void HideCountdown();
 
+    /// Keeps the player's first pose of the level, the home that "To base" leads back to.
+    void NoteHomePose(const PlayerActionMaster& player);
+
     engine::RoutineHandle deductRoutine;
     engine::RoutineHandle centerMsgRoutine;
     CameraShaker cameraShaker;
@@ -193,6 +196,7 @@ private:
     engine::Callback<> rewardOnSuccess;
     engine::Callback<> rewardOnCancelled;
     bool rewardFlowActive = false;
+    std::optional<engine::Pose> homePose;
 };
 
 // These two do nothing outside a level.
