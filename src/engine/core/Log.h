@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine::log {
@@ -25,6 +27,11 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// Text that came from outside, made fit to stand inside one line: line breaks, other control characters and
+/// bytes that are not UTF-8 are written as escapes ("\n", "\x1B"), and a backslash as two. What lies beyond
+/// `mostBytes` of the text is left out, and a mark after it says how long the whole was.
+std::string Quoted(std::string_view text, std::size_t mostBytes = 200);
 
 /// While it lives, lines go to `sink` instead of the standard error stream. Redirects nest.
 class Redirect {

@@ -83,7 +83,9 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const services::FetchResp
     adsManager->isSecondNetAppOpen = SecondNetAppOpen;
     adsManager->InitializeMediation();
 
-    log::Info("Fetched value for 'someKey': {}", config.Get<std::string>("someKey", "defaultValue"));
+    // The answer is not ours: it must not be able to write lines of its own into the log, nor fill it.
+    log::Info("Fetched value for 'someKey': {}",
+              log::Quoted(config.Get<std::string>("someKey", "defaultValue")));
 }
 
 }  // namespace game

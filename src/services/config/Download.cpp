@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace services {
 namespace {
@@ -22,6 +23,13 @@ std::string UrlOf(const std::string& address) {
         url += isPlain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
     }
     return url;
+}
+
+bool IsSecure(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.size() >= kScheme.size() &&
+           std::equal(kScheme.begin(), kScheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 }  // namespace
@@ -61,9 +69,11 @@ struct Download::Transfer {
 Download::Download(const std::string& address, Limits limits) : transfer(std::make_unique<Transfer>()) {
     transfer->mostBytes = limits.bytes;
     CURL* easy = transfer->easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, UrlOf(address).c_str());
+    const std::string url = UrlOf(address);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What was asked for over https must not be answered in the clear by way of a redirect.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(url) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));

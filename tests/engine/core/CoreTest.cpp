@@ -1,5 +1,6 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "support/WorldTest.h"
 
@@ -57,6 +58,25 @@ TEST(NumberText, RoundsAndGroupsTheSameEverywhere) {
     EXPECT_EQ(text::RoundHalfEven(2.5f), 2);
     EXPECT_EQ(text::RoundHalfEven(3.5f), 4);
     EXPECT_EQ(text::RoundHalfEven(1e30f), INT32_MAX);
+}
+
+TEST(Log, OutsideTextCannotBreakTheLineNorFillTheLog) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"plain words, \u00E9t\u00E9 \u2603", "plain words, \u00E9t\u00E9 \u2603"},
+        {"ok\nERROR: forged\r\n", "ok\\nERROR: forged\\r\\n"},
+        {"\t\x1B[2J\x7F", "\\t\\x1B[2J\\x7F"},
+        {"a\\nb", "a\\\\nb"},
+        {std::string_view{"nul\0end", 7}, "nul\\x00end"},
+        {"\u0085next\u2028line", "\\u0085next\\u2028line"},
+        {"\xC3(\xC0\xAF\xED\xA0\x80\xF8\x88\x80\x80\x80\xE2\x82",
+         "\\xC3(\\xC0\\xAF\\xED\\xA0\\x80\\xF8\\x88\\x80\\x80\\x80\\xE2\\x82"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(log::Quoted(text), expected) << text;
+
+    EXPECT_EQ(log::Quoted(std::string(65536, 'x'), 4), "xxxx... (65536 bytes in all)");
+    EXPECT_EQ(log::Quoted("ab\u2603", 4), "ab... (5 bytes in all)") << "a character is never split";
+    EXPECT_EQ(log::Quoted("abcd", 4), "abcd");
+    EXPECT_LE(log::Quoted(std::string(65536, '\n')).size(), 500u);
 }
 
 TEST(Math, SpaceIsLeftHandedAndEulerAnglesRoundTrip) {

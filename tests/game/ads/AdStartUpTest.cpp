@@ -30,6 +30,17 @@ TEST_F(AdStartUpTest, NothingStartsBeforeTheFetchAndAFailedCoreStillFetches) {
     EXPECT_EQ(remote.GameplayAdsDealy, 0);
 }
 
+TEST_F(AdStartUpTest, TheFetchedTextIsLoggedOnOneLineOfSensibleLength) {
+    config.values.entries["someKey"] = "fine\nERROR: forged" + std::string(64 * 1024, '!');
+    Start();
+    const auto fetched = std::ranges::find_if(
+        log.lines, [](const std::string& line) { return line.starts_with("Fetched value for 'someKey': "); });
+    ASSERT_NE(fetched, log.lines.end());
+    EXPECT_THAT(*fetched, testing::StartsWith("Fetched value for 'someKey': fine\\nERROR: forged!!!"));
+    EXPECT_THAT(*fetched, testing::EndsWith("(65554 bytes in all)"));
+    EXPECT_LT(fetched->size(), 300u);
+}
+
 TEST_F(AdStartUpTest, MediationSlotsLoadInOrder) {
     ads.isDoubleBannerBanner = true;
     ads._BannerPosition = services::AdPosition::BottomRight;
