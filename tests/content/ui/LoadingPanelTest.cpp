@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/ui/LoadingPanel.h"
 
 #include "engine/ui/Image.h"
@@ -27,6 +29,18 @@ TEST_F(LoadingPanelTest, FillsInGameTimeAndThenLoadsTheRecordsScene) {
     EXPECT_EQ(Shown(screen.percentText), "100%");
     RunFor(0.3f);
     EXPECT_EQ(world.SceneName(), "Next");
+}
+
+TEST_F(LoadingPanelTest, ThePercentageRoundsHalvesToTheEvenNeighbour) {
+    game::LoadingScreen& cover = AddLoadingPanel(world.SceneRoot(), AfterLoading::Hide);
+    cover.fakeLoadTime = 1;
+    cover.Object().SetActive(true);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 8; ++frame) {
+        world.Step(0.125f);  // An eighth of the way in each frame, exactly.
+        shown.push_back(Shown(cover.percentText));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("12%", "25%", "38%", "50%", "62%", "75%", "88%", "100%"));
 }
 
 TEST_F(LoadingPanelTest, ACoverRunsAndHidesEachTimeItIsShown) {

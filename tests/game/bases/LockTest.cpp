@@ -42,6 +42,9 @@ TEST_F(LockTest, ThePadLocksTheHomeForThirtySeconds) {
     EXPECT_EQ(Notice(), "Your base is locked for 30 seconds!");
 
     RunFor(10);
+    manager.PauseButtonClicked();
+    RunFor(60);
+    manager.ResumeButtonClicked();
     StepOn(pad);
     EXPECT_EQ(Notice(), "Your base is already locked!");
     EXPECT_EQ(Shown(pad.label), "Base locked for 20 seconds!");

@@ -51,8 +51,10 @@ TEST_F(SlotTest, AssigningIsRefusedWithoutAGizmitOrABase) {
 
 TEST_F(SlotTest, OnlyThePlayersSlotsEarnAndATickDropsItsOvershoot) {
     BaseSlot &own = Fill(home, 3), &rival = Fill(den, 3);
-    for (int frame = 0; frame < 20; ++frame) world.Step(0.15f);
-    EXPECT_EQ(own.storedCash, 6);  // A tick takes seven such frames.
+    // A tick takes six such frames, 1.14 s. Were the overshoot carried over, a third would come by 3.04 s.
+    for (int frame = 0; frame < 16; ++frame) world.Step(0.19f);
+    EXPECT_EQ(own.storedCash, 6);
+    EXPECT_NEAR(own.timer, 4 * 0.19f, 1e-4f);
     EXPECT_EQ(Shown(own.cashText), "$6");
     EXPECT_EQ(rival.storedCash, 0);
 }

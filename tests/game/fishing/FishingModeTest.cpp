@@ -50,7 +50,7 @@ protected:
     }
 
     void FillTheBar() {
-        CastAndWaitForBite();
+        ASSERT_NO_FATAL_FAILURE(CastAndWaitForBite());
         Tap(17);
         Step();
         ASSERT_EQ(mode.state, Phase::Result);
@@ -64,12 +64,13 @@ protected:
 };
 
 TEST_F(FishingModeTest, AFullBarEndsTheAttemptAndTheCatchFliesRestsAndSetsOffForItsSlot) {
-    FillTheBar();
+    ASSERT_NO_FATAL_FAILURE(FillTheBar());
     EXPECT_TRUE(log.Has("Fishing Reward:  | Fill: 100%"));
     EXPECT_FALSE(log.Has("Fishing State Result"));
     for (const char* sound : {"fishcast", "kidshappy", "fishpull"})
         EXPECT_EQ(sounds.Count(sound), 1) << sound;
 
+    ASSERT_TRUE(world.Find<Gizmit>());
     const Gizmit& caught = *world.Find<Gizmit>();
     EXPECT_TRUE(test::Near(caught.Object().Position(), kLineEnd));
     EXPECT_EQ(caught.assignedSlot, home.slots[0]);
@@ -111,13 +112,13 @@ TEST_F(FishingModeTest, TheBarDrainsByGameTimeAndReportsWhatIsLeft) {
 
 TEST_F(FishingModeTest, NothingIsCaughtWithAFullHomeOrARodWithoutRewards) {
     Record().fishingrodKey = 2;
-    FillTheBar();
+    ASSERT_NO_FATAL_FAILURE(FillTheBar());
     EXPECT_TRUE(log.Has("Fishing Reward: None | Fill: 100%"));
     RunFor(1.1f);
 
     Record().fishingrodKey = 1;
     home.ReserveFreeSlot();
-    FillTheBar();
+    ASSERT_NO_FATAL_FAILURE(FillTheBar());
     RunFor(5);
     EXPECT_EQ(Notice(), "All homes full! Buy a new home.");
     EXPECT_EQ(mode.state, Phase::Ready);
@@ -143,7 +144,7 @@ TEST_F(FishingModeTest, CancellingOrPuttingTheRodAwayEndsTheWaitAndTheTapping) {
 }
 
 TEST_F(FishingModeTest, ARodPutAwayJustAfterAResultStaysAwayAndTheCatchStillArrives) {
-    FillTheBar();
+    ASSERT_NO_FATAL_FAILURE(FillTheBar());
     mode.DisableFishingMode();
     RunFor(2);
     EXPECT_EQ(mode.state, Phase::Off);
@@ -158,7 +159,7 @@ TEST_F(FishingModeTest, AKeyThatNamesNoRodCountsAsTheFirst) {
         EXPECT_FALSE(rod.fishingRodObject[0]->IsActive()) << key;
         mode.EnableFishingMode();
         EXPECT_TRUE(rod.fishingRodObject[0]->IsActive()) << key;
-        FillTheBar();
+        ASSERT_NO_FATAL_FAILURE(FillTheBar());
         EXPECT_FALSE(home.HasFreeSlot()) << key;
         home.slots[0]->ClearSlot();
     }

@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/gizmits/Gizmit.h"
 #include "game/player/PlayerUtilityScript.h"
+#include "game/shop/ShopManagerScript.h"
 
 namespace test {
 namespace {
@@ -82,6 +83,17 @@ TEST_F(HitReaction, TheStallZonesShareOneLatch) {
     GoTo(8);
     GoTo(12);
     EXPECT_FALSE(upgrades.speedPanel->IsActive());
+    EXPECT_TRUE(upgrades.capacityPanel->IsActive());
+}
+
+TEST_F(HitReaction, ClosingTheShopReArmsTheLatchWithoutLeaving) {
+    auto& shop = NewObject("Shop").Add<ShopManagerScript>();
+    shop.shopPanel = NewObject("Panel");
+    AddZone(tags::kSpeed, {10, 1, 0}, {6, 2, 2});
+    AddZone(tags::kCapacity, {14, 1, 0}, {6, 2, 2});
+    GoTo(8);
+    shop.CloseClicked();
+    GoTo(12);
     EXPECT_TRUE(upgrades.capacityPanel->IsActive());
 }
 

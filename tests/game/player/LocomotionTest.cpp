@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/player/ParticleOnMove.h"
+#include "game/player/PlayerUtilityScript.h"
 #include "game/player/locomotion/BasicBehaviour.h"
 #include "game/player/locomotion/MoveBehaviour.h"
 
@@ -54,6 +55,16 @@ TEST_F(Locomotion, RunsAtTheSavedSpeedWhereTheCameraLooks) {
 TEST_F(Locomotion, AWildSavedSpeedIsHeldWithinTheUpgrades) {
     Record().playerspeed = INT_MIN;
     driver.HoldKey(Key::W, 0.5f);
+    EXPECT_NEAR(GroundSpeed(), 15, 0.01f);
+}
+
+TEST_F(Locomotion, ASpeedBoughtOnTheRunWaitsForTheNextLoad) {
+    Record().playerMoney = 10'000;
+    input.PressKey(Key::W);
+    RunFor(0.5f);
+    NewObject("Upgrades").Add<PlayerUtilityScript>().BuySpeed();
+    ASSERT_EQ(Record().playerspeed, 20);
+    RunFor(1);
     EXPECT_NEAR(GroundSpeed(), 15, 0.01f);
 }
 
