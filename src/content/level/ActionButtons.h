@@ -15,7 +15,7 @@ inline constexpr Spot kSprint{{-228, 76}, {104, 104}, anchor::kBottomRight};
 inline constexpr Spot kSwing{{-80, 240}, {116, 116}, anchor::kBottomRight};  ///< One hand item at a time.
 inline constexpr Spot kSlot{{-220, 212}, {120, 120}, anchor::kBottomRight};  ///< Place, take or steal.
 inline constexpr Spot kPickUp{{-358, 164}, {120, 120}, anchor::kBottomRight};
-inline constexpr Spot kSell{{-146, 360}, {260, 80}, anchor::kBottomRight};
+inline constexpr Spot kSell{{-146, 372}, {260, kLeastTouch}, anchor::kBottomRight};
 }  // namespace thumb
 
 /// Writes what a round control does across its lower edge.

@@ -67,7 +67,7 @@ Button& AddTapButton(SceneObject& parent) {
 /// It stands in for the row of hand items, and takes the rod's key.
 Button& AddCancelButton(SceneObject& parent, FishingModeController& mode) {
     Button& button = AddButton(parent, "CancelFishing", Hue::Red, "icons/cancel", "Cancel",
-                               {{0, kMargin + 42}, {240, 84}, anchor::kBottom});
+                               {{0, kMargin + kLeastTouch / 2}, {240, kLeastTouch}, anchor::kBottom});
     button.shortcut = Key::Digit4;
     AddKeyHint(button.Object(), "4");
     button.onClick.Add(mode, game::PlayButtonClick);

@@ -13,8 +13,8 @@ namespace {
 using game::GameManager;
 
 constexpr const char* kRowName = "HandItems";
-constexpr float kToggleSize = 84;
-constexpr float kToggleSpacing = 98;
+constexpr float kToggleSize = kLeastTouch;
+constexpr float kToggleSpacing = kToggleSize + 14;
 
 SceneObject& AddBoundSwing(GameManager& manager, SceneObject& group, std::string name, std::string_view icon,
                            std::string caption, void (GameManager::*swing)()) {

@@ -9,7 +9,7 @@ namespace {
 
 using game::GameManager;
 
-constexpr Vec2 kCornerButton{84, 84};
+constexpr Vec2 kCornerButton{kLeastTouch, kLeastTouch};
 
 /// Binds a button, and hides it until the player is enabled.
 SceneObject& Bind(Button& button, GameManager& manager, void (GameManager::*handler)()) {
@@ -24,15 +24,15 @@ void AddCorners(SceneObject& hud, GameManager& manager) {
     manager.coinsBar->SetActive(false);
 
     Button& shop = AddActionButton(hud, "OpenShop", Hue::Yellow, "icons/shop", "Shop",
-                                   {{60, -132}, kCornerButton, anchor::kTopLeft});
+                                   {{kMargin + 50, -136}, kCornerButton, anchor::kTopLeft});
     manager.shopbuttoningameplay = Bind(shop, manager, &GameManager::ActiveGameShop);
 
     Button& base = AddActionButton(hud, "BackToBase", Hue::Blue, "icons/base", "To base",
-                                   {{60, -232}, kCornerButton, anchor::kTopLeft});
+                                   {{kMargin + 50, -256}, kCornerButton, anchor::kTopLeft});
     manager.backhomeBUtton = Bind(base, manager, &GameManager::OnSnapToHome);
 
     Button& pause = AddRoundButton(hud, "Pause", Hue::Blue, "icons/pause",
-                                   {{-58, -58}, kCornerButton, anchor::kTopRight});
+                                   {{-kMargin - 50, -kMargin - 50}, kCornerButton, anchor::kTopRight});
     pause.shortcut = Key::Escape;
     AddKeyHint(pause.Object(), "Esc");
     manager.pauseButton = Bind(pause, manager, &GameManager::PauseButtonClicked);
@@ -43,7 +43,7 @@ void AddMessages(Level& level) {
     GameManager& manager = level.manager;
     SceneObject& canvas = AddCanvas(level.root, "Messages", order::kNotices);
 
-    Text& popUp = AddLabel(canvas, "", 40, {{246, -108}, {260, 52}, anchor::kTopLeft});
+    Text& popUp = AddLabel(canvas, "", 40, {{262, -108}, {260, 52}, anchor::kTopLeft});
     popUp.alignment = anchor::kLeft;
     popUp.outline = Text::kWidestOutline;
     manager.moneyDeductText = popUp;

@@ -28,7 +28,7 @@ SceneObject& AddLetterbox(SceneObject& canvas, Vec2 edge, float height) {
 
 SceneObject& AddSkipButton(SceneObject& parent, TutotialManager& intro) {
     Button& skip = AddButton(parent, "SkipIntro", Hue::Blue, "icons/skip", "Skip",
-                             {{-106, 0}, {180, 76}, anchor::kRight});
+                             {{-106, 0}, {180, kLeastTouch}, anchor::kRight});
     skip.shortcut = Key::Escape;
     skip.onClick.Add(intro, &TutotialManager::SkipBUttonClicked);
     skip.Object().SetActive(false);

@@ -34,8 +34,8 @@ void AddNamePanel(Level& level) {
     AddGoalStrip(level, dialog.panel, 116);
     AddParagraph(dialog.panel, "Type your name for the sign on your home", 27, {{0, 18}, {600, 40}});
     InputField& field = AddNameField(dialog.panel, {{0, -50}, {520, 80}});
-    Button& confirm =
-        AddButton(dialog.panel, "ConfirmName", Hue::Green, "icons/play", "Let's go!", {{0, -156}, {320, 96}});
+    Button& confirm = AddButton(dialog.panel, "ConfirmName", Hue::Green, "icons/play", "Let's go!",
+                                {{0, -156}, {320, kLeastTouch}});
     confirm.shortcut = Key::Enter;
 
     auto& setup = level.root.AddChild("PlayerNameSetup").Add<game::PlayerNameSetup>();

@@ -39,11 +39,12 @@ SceneObject& AddOffer(SceneObject& canvas, Scheduler& scheduler, const Offer& of
         button.onClick.Add(scheduler, game::PlayButtonClick);
         button.onClick.Add(scheduler, action);
     };
-    bind(AddButton(dialog.panel, "Decline" + name, Hue::Grey, "", "No thanks", {{-150, -160}, {220, 84}}),
+    bind(AddButton(dialog.panel, "Decline" + name, Hue::Grey, "", "No thanks",
+                   {{-150, -160}, {220, kLeastTouch}}),
          offer.decline);
-    bind(
-        AddButton(dialog.panel, "Watch" + name, Hue::Green, "icons/video", "Watch", {{120, -160}, {280, 84}}),
-        offer.watch);
+    bind(AddButton(dialog.panel, "Watch" + name, Hue::Green, "icons/video", "Watch",
+                   {{120, -160}, {280, kLeastTouch}}),
+         offer.watch);
     bind(AddCloseButton(dialog, "Close" + name), offer.decline);
     return dialog.root;
 }

@@ -17,7 +17,7 @@ using game::GameManager;
 
 /// A place in the two rows of two below the resume button.
 Spot Cell(int column, int row) {
-    return {Vec2{-153 + 306 * column, -96 - 92 * row}, {294, 80}};
+    return {Vec2{-153 + 306 * column, -100 - 110 * row}, {294, kLeastTouch}};
 }
 
 void AddModeButton(const Level& level, SceneObject& panel, const Spot& spot) {
@@ -45,13 +45,14 @@ void AddAds(const Dialog& dialog) {
 void AddPausePanel(Level& level) {
     GameManager& manager = level.manager;
     SceneObject& canvas = AddCanvas(level.root, "PauseScreen", order::kPause);
-    const Dialog dialog = AddDialog(canvas, "PausePanel", "Paused", {680, 530});
+    const Dialog dialog = AddDialog(canvas, "PausePanel", "Paused", {680, 570});
     SceneObject& panel = dialog.panel;
     manager.PausePanel = dialog.root;
     manager.loadingPanel = AddLoadingPanel(level.root).Object();
 
-    AddGoalStrip(level, panel, 136);
-    Button& resume = AddButton(panel, "Resume", Hue::Green, "icons/play", "Resume", {{0, 8}, {340, 96}});
+    AddGoalStrip(level, panel, 150);
+    Button& resume =
+        AddButton(panel, "Resume", Hue::Green, "icons/play", "Resume", {{0, 12}, {340, kLeastTouch}});
     resume.shortcut = Key::Escape;
     resume.onClick.Add(manager, &GameManager::ResumeButtonClicked);
     AddButton(panel, "Restart", Hue::Yellow, "icons/restart", "Restart", Cell(0, 0))

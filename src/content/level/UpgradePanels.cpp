@@ -38,7 +38,8 @@ OfferPanel AddOfferPanel(Level& level, PlayerUtilityScript& upgrades, const Offe
     AddIcon(well, "icons/right", {{66, -14}, {52, 52}});
 
     AddParagraph(panel, "Applies from the next level load: pause, then Restart", 22, {{0, -54}, {600, 30}});
-    Button& buy = AddButton(panel, "Buy" + offer.name, Hue::Green, "icons/coin", "$", {{0, -130}, {300, 96}});
+    Button& buy =
+        AddButton(panel, "Buy" + offer.name, Hue::Green, "icons/coin", "$", {{0, -130}, {300, kLeastTouch}});
     buy.onClick.Add(upgrades, offer.buy);
     AddCloseButton(dialog, "Close" + offer.name).onClick.Add(upgrades, &PlayerUtilityScript::HideallPanels);
 

@@ -62,14 +62,14 @@ game::DailyRewardUI& AddTile(SceneObject& panel, int day, int dayCount, const ga
 void AddButtons(SceneObject& card, Panel& panel) {
     SceneObject& claims = AddStretch(card, "ClaimButtons");
     panel.claimbuttonParent = claims;
-    panel.buttonClaim =
-        AddButton(claims, "Claim", Hue::Green, "icons/coin", "Claim", {{-165, kButtonRow}, {300, 92}});
+    panel.buttonClaim = AddButton(claims, "Claim", Hue::Green, "icons/coin", "Claim",
+                                  {{-165, kButtonRow}, {300, kLeastTouch}});
     panel.buttonClaim->shortcut = Key::Enter;
     panel.buttonclaim2x = AddButton(claims, "ClaimDouble", Hue::Yellow, "icons/video", "Claim x2",
-                                    {{165, kButtonRow}, {300, 92}});
+                                    {{165, kButtonRow}, {300, kLeastTouch}});
 
     Button& advance = AddButton(card, "NextDay", Hue::Yellow, "icons/video", "Next reward now",
-                                {{0, kButtonRow}, {440, 92}});
+                                {{0, kButtonRow}, {440, kLeastTouch}});
     advance.onClick.Add(panel, &Panel::DdailyRewardadvance);
     card.Add<StandIn>(claims, advance.Object());
 }
@@ -81,8 +81,8 @@ void AddResultDialog(SceneObject& canvas, Panel& panel) {
 
     panel.panelReward = result.root;
     panel.textReward = AddParagraph(result.panel, "", 40, {{0, -62}, {490, 56}});
-    panel.buttonCloseReward =
-        AddButton(result.panel, "CloseReward", Hue::Green, "icons/check", "Great!", {{0, -146}, {260, 88}});
+    panel.buttonCloseReward = AddButton(result.panel, "CloseReward", Hue::Green, "icons/check", "Great!",
+                                        {{0, -146}, {260, kLeastTouch}});
     panel.buttonCloseReward->shortcut = Key::Escape;
 }
 

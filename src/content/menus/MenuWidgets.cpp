@@ -23,8 +23,9 @@ const ModeLook kFishingMode{.scene = game::scenes::kFishingLevel,
                             .color = kBlue};
 
 Button& AddBackButton(SceneObject& screen, std::string name) {
-    Button& back = AddRoundButton(screen, std::move(name), Hue::Blue, "icons/back",
-                                  {{kMargin + 42, -kMargin - 42}, {84, 84}, anchor::kTopLeft});
+    Button& back = AddRoundButton(
+        screen, std::move(name), Hue::Blue, "icons/back",
+        {{kMargin + kLeastTouch / 2, -kMargin - kLeastTouch / 2}, Vec2{kLeastTouch}, anchor::kTopLeft});
     back.shortcut = Key::Escape;
     return back;
 }

@@ -68,10 +68,10 @@ Button& AddLockedFace(SceneObject& card, SelectionScreen& screen) {
     SceneObject& face = AddStretch(card, "Locked");
     screen.buyButtonRoot = face;
     AddIcon(face, "icons/lock", {kPortraitAt + Vec2{92, -48}, {72, 72}});
-    AddButton(face, "Buy", Hue::Yellow, "icons/coin", "Buy", {{-103, kButtonRow}, {196, 88}})
+    AddButton(face, "Buy", Hue::Yellow, "icons/coin", "Buy", {{-103, kButtonRow}, {196, kLeastTouch}})
         .onClick.Add(screen, &SelectionScreen::OnClick_BuyWithCoins);
     return AddButton(face, "UnlockByVideo", Hue::Blue, "icons/video", "Watch",
-                     {{103, kButtonRow}, {196, 88}});
+                     {{103, kButtonRow}, {196, kLeastTouch}});
 }
 
 /// Returns the select button.
@@ -83,7 +83,7 @@ Button& AddUnlockedFace(SceneObject& card, SelectionScreen& screen) {
     AddParagraph(owned, "Owned", 32, {{26, 0}, {150, 44}});
 
     Button& select =
-        AddButton(face, "Select", Hue::Green, "icons/play", "Select", {{0, kButtonRow}, {340, 92}});
+        AddButton(face, "Select", Hue::Green, "icons/play", "Select", {{0, kButtonRow}, {340, kLeastTouch}});
     select.shortcut = Key::Enter;
     select.onClick.Add(screen, &SelectionScreen::OnClick_Select);
     return select;
@@ -100,7 +100,7 @@ SelectionLayout AddSelectionLayout(SceneObject& root, SelectionScreen& screen, c
     screen.coinsText = AddCoinCounter(canvas, "Coins", {{250, -kMargin - 42}, {260, 60}, anchor::kTopLeft});
     Button& freeCoins =
         AddButton(canvas, "FreeCoins", Hue::Yellow, "icons/video", "+" + text::Grouped(game::kFreeCoins),
-                  {{-kMargin - 140, -kMargin - 40}, {270, 78}, anchor::kTopRight});
+                  {{-kMargin - 140, -kMargin - kLeastTouch / 2}, {270, kLeastTouch}, anchor::kTopRight});
     AddIcon(freeCoins.Object(), "icons/coins", {{-16, 2}, {72, 72}, anchor::kLeft});
 
     Button& previous = AddArrow(canvas, "Previous", -1);

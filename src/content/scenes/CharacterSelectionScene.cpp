@@ -40,12 +40,12 @@ SceneObject& AddStartDialog(SceneObject& canvas, Manager& manager) {
     AddParagraph(dialog.panel, mode.blurb, 28, {{0, -100}, {520, 72}});
 
     Button& back = AddButton(dialog.panel, "BackToCharacters", Hue::Blue, "icons/back", "Back",
-                             {{-160, -196}, {200, 88}});
+                             {{-160, -196}, {200, kLeastTouch}});
     back.shortcut = Key::Escape;
     back.onClick.Add(manager, &Manager::BackModeClicked);
 
-    Button& play =
-        AddButton(dialog.panel, "StartMode", Hue::Green, "icons/play", "Play", {{112, -196}, {296, 88}});
+    Button& play = AddButton(dialog.panel, "StartMode", Hue::Green, "icons/play", "Play",
+                             {{112, -196}, {296, kLeastTouch}});
     play.shortcut = Key::Enter;
     play.onClick.Add(manager, &Manager::ModeClicked);
     Breathe(play.Object(), 1.05f, 0.7f);

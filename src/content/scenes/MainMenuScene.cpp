@@ -24,7 +24,7 @@ namespace {
 
 using Menu = game::MainMenuScript;
 
-constexpr float kCornerButton = 84;
+constexpr float kCornerButton = kLeastTouch;
 constexpr float kTopRow = -kMargin - kCornerButton / 2;
 
 void AddTitleAndPlay(SceneObject& panel, Menu& menu) {
@@ -89,10 +89,10 @@ SceneObject& AddExitPanel(SceneObject& canvas, Menu& menu) {
     const Dialog dialog = AddDialog(canvas, "ExitPanel", "Leaving?", {600, 420});
     AddIcon(dialog.panel, "portraits/puddlepip", {{0, 84}, {150, 150}});
     AddParagraph(dialog.panel, "Your gizmits will miss you!", 34, {{0, -22}, {520, 48}});
-    AddButton(dialog.panel, "ExitYes", Hue::Red, "icons/exit", "Quit", {{-130, -122}, {230, 88}})
+    AddButton(dialog.panel, "ExitYes", Hue::Red, "icons/exit", "Quit", {{-130, -122}, {230, kLeastTouch}})
         .onClick.Add(menu, &Menu::Yesexit);
-    Button& stay =
-        AddButton(dialog.panel, "ExitNo", Hue::Green, "icons/play", "Stay", {{130, -122}, {230, 88}});
+    Button& stay = AddButton(dialog.panel, "ExitNo", Hue::Green, "icons/play", "Stay",
+                             {{130, -122}, {230, kLeastTouch}});
     stay.shortcut = Key::Escape;
     stay.onClick.Add(menu, &Menu::Noexit);
     KeepPopTweens(dialog, Menu::kExitOnTweens, Menu::kExitOffTweens);

@@ -58,8 +58,8 @@ SceneObject& AddCard(SceneObject& canvas, std::string name, std::string text) {
 
 /// One card at a time: the question on the first run, the two choices, and what was chosen.
 void AddConsentCards(SceneObject& canvas, Controller& controller) {
-    constexpr Spot kLeftButton{{130, 2}, {200, 76}};
-    constexpr Spot kRightButton{{355, 2}, {220, 76}};
+    constexpr Spot kLeftButton{{130, 2}, {200, kLeastTouch}};
+    constexpr Spot kRightButton{{355, 2}, {220, kLeastTouch}};
 
     SceneObject& question =
         AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. May they be chosen to suit you?");
@@ -106,7 +106,7 @@ void BuildSplashScene(SceneObject& root) {
     version.alignment = anchor::kLeft;
     controller.applicationVersion = version;
     AddButton(canvas, "Privacy", Hue::Purple, "icons/privacy", "Privacy",
-              {{-kMargin - 105, -kMargin - 38}, {210, 76}, anchor::kTopRight})
+              {{-kMargin - 105, -kMargin - kLeastTouch / 2}, {210, kLeastTouch}, anchor::kTopRight})
         .onClick.Add(controller, &Controller::PrivacyOpen);
 }
 

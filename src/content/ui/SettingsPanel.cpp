@@ -19,7 +19,7 @@ SceneObject& AddSwitchFace(SceneObject& row, bool on) {
 
 /// A row with an icon, a caption and a switch, all of which takes the tap.
 Toggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std::string_view icon, float y) {
-    SceneObject& row = AddBox(panel, caption + "Toggle", {{0, y}, {500, 92}});
+    SceneObject& row = AddBox(panel, caption + "Toggle", {{0, y}, {500, kLeastTouch}});
     row.Add<Image>(Sprite{"ui/well"});
     AddIcon(row, icon, {{54, 0}, {60, 60}, anchor::kLeft});
     AddParagraph(row, caption, 38, {{220, 0}, {240, 60}, anchor::kLeft}).alignment = anchor::kLeft;
@@ -33,11 +33,11 @@ Toggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std::string
 }  // namespace
 
 SceneObject& AddSettingsPanel(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "SettingsPanel", "Settings", {580, 420});
+    const Dialog dialog = AddDialog(canvas, "SettingsPanel", "Settings", {580, 440});
     auto& settings = dialog.root.Add<SettingsAudioUI>();
-    settings.musicToggle = AddSwitchRow(dialog.panel, "Music", "icons/music", 98);
+    settings.musicToggle = AddSwitchRow(dialog.panel, "Music", "icons/music", 104);
     settings.sfxToggle = AddSwitchRow(dialog.panel, "Sound", "icons/sound", -8);
-    settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -114);
+    settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -120);
     AddCloseButton(dialog, "CloseSettings").onClick.Add(settings, &SettingsAudioUI::CloseSettings);
     KeepPopTweens(dialog, SettingsAudioUI::kOpenTweens, SettingsAudioUI::kCloseTweens);
     return dialog.root;

@@ -77,10 +77,10 @@ void AddShop(SceneObject& root) {
     AddCoinCounter(dialog.panel, "ShopBalance", purse).Object().Add<BalanceLabel>();
 
     auto& lights = dialog.root.Add<TabLights>();
-    float x = -414;
+    float x = -434;
     const auto addTab = [&](const std::string& caption, std::string_view icon, SceneObject& page,
                             void (ShopManagerScript::*show)()) -> Button& {
-        const Spot spot{{std::exchange(x, x + 276), -96}, {244, 76}, anchor::kTop};
+        const Spot spot{{std::exchange(x, x + 276), -96}, {244, kLeastTouch}, anchor::kTop};
         Button& tab = AddButton(dialog.panel, caption + "Tab", Hue::Blue, icon, caption, spot);
         tab.onClick.Add(shop, show);
         lights.Add(page, tab);

@@ -36,13 +36,14 @@ ShopVideoOffer AddShopVideoOffer(SceneObject& page, game::ShopTab& tab, std::vec
     AddParagraph(asking, "Save up your coins,\nor unlock for free:", 28, {{kColumn, 76}, {490, 72}});
     Text& videosLeft = AddLabel(asking, "", 38, {{kColumn, 4}, {490, 52}}, kGold);
     Button& watch = AddButton(asking, "UnlockByVideo", Hue::Green, "icons/video", "Watch",
-                              {{kColumn + 122, -92}, {240, 84}});
-    AddDismissButton(asking, tab, "NoThanks", Hue::Red, "No thanks", {{kColumn - 128, -92}, {228, 84}});
+                              {{kColumn + 122, -92}, {240, kLeastTouch}});
+    AddDismissButton(asking, tab, "NoThanks", Hue::Red, "No thanks",
+                     {{kColumn - 128, -92}, {228, kLeastTouch}});
 
     SceneObject& won = AddStretch(dialog.panel, "Won");
     AddLabel(won, "Unlocked!", 64, {{kColumn, 64}, {490, 80}}, kGold);
     AddParagraph(won, "It is yours, and selected.", 30, {{kColumn, 2}, {490, 44}});
-    AddDismissButton(won, tab, "EnjoyUnlock", Hue::Green, "Great!", {{kColumn, -92}, {260, 84}});
+    AddDismissButton(won, tab, "EnjoyUnlock", Hue::Green, "Great!", {{kColumn, -92}, {260, kLeastTouch}});
 
     tab.onRefreshed.Add(dialog.root, [&, wares = std::move(wares)]() mutable {
         const Ware* ware = game::RecordAt(wares, tab.selectedindex);

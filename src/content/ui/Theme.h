@@ -17,6 +17,10 @@ enum class Hue { Green, Blue, Yellow, Red, Purple, Grey };
 /// Units kept free along the edges of the screen.
 inline constexpr float kMargin = 16;
 
+/// The least side of anything pressed: a tenth of a 4:3 screen's height, which is the tallest canvas, and a
+/// little to spare.
+inline constexpr float kLeastTouch = 100;
+
 /// Every screen keeps this much free at its top centre, for the banner.
 inline constexpr Vec2 kBannerRoom{340, 64};
 

@@ -145,7 +145,7 @@ Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 
 
 Button& AddCloseButton(const Dialog& dialog, std::string name) {
     Button& button = AddRoundButton(dialog.panel, std::move(name), Hue::Red, "icons/close",
-                                    {{-14, -14}, {76, 76}, anchor::kTopRight});
+                                    {{-20, -20}, Vec2{kLeastTouch}, anchor::kTopRight});
     button.shortcut = Key::Escape;
     return button;
 }
