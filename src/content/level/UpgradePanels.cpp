@@ -31,6 +31,7 @@ Text& AddValue(SceneObject& well, std::string heading, float x, Color fill) {
 OfferPanel AddOfferPanel(Level& level, PlayerUtilityScript& upgrades, const Offer& offer) {
     const Dialog dialog = AddDialog(level.panels, offer.name + "Panel", offer.name, {680, 430});
     SceneObject& panel = dialog.panel;
+    panel.SetLocalPosition({0, -110, 0});  // With its title clear of the notice that answers a purchase.
     AddParagraph(panel, offer.pitch, 28, {{0, 140}, {540, 40}});
 
     SceneObject& well = AddImage(panel, "ui/well", {{0, 40}, {600, 140}}).Object();

@@ -1,0 +1,59 @@
+#include "engine/ui/Ui.h"
+#include "game/bases/BaseLockController.h"
+#include "play/PlayTest.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game::scenes;
+
+bool Overlap(const Box& a, const Box& b) {
+    const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return shared.x > 0.5f && shared.y > 0.5f;
+}
+
+class LayoutTest : public PlayTest {
+protected:
+    /// The rectangle around an object and all that is shown below it.
+    Box ScreenBoxOfAll(SceneObject& object) const {
+        Ui& ui = GetWorld().Use<Ui>();
+        Box all = ui.ScreenBoxOf(object).value();
+        std::vector<SceneObject*> below{&object};
+        while (!below.empty()) {
+            SceneObject* next = below.back();
+            below.pop_back();
+            for (const auto& child : next->Children()) {
+                if (!child->IsActiveInHierarchy()) continue;
+                if (const std::optional<Box> box = ui.ScreenBoxOf(*child)) {
+                    all = {glm::min(all.min, box->min), glm::max(all.max, box->max)};
+                }
+                below.push_back(child.get());
+            }
+        }
+        return all;
+    }
+};
+
+TEST_F(LayoutTest, TheNoticeThatAnswersAPurchaseKeepsOffItsPanel) {
+    for (const char* stall : {"Speed", "Capacity"}) {
+        SCOPED_TRACE(stall);
+        game::GameSaveData save = ReturningPlayer();
+        save.playerMoney = 0;
+        StartIn(kDayLevel, save);
+        // The panel covers the stick before the walk is over.
+        (void)WalkTo(Named(std::string{"Stall"} + stall + "Zone"));
+        RunFor(0.5f);
+        Tap(std::string{"Buy"} + stall);
+        ASSERT_TRUE(ScreenShows("Not enough money!"));
+        for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
+            GetWorld().Use<Input>().SetScreenSize(screen);
+            const Box notice = *GetWorld().Use<Ui>().ScreenBoxOf(Named("Notice"));
+            SceneObject& panel = *Named(std::string{stall} + "Panel").Find("Panel");
+            EXPECT_FALSE(Overlap(notice, ScreenBoxOfAll(panel))) << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
