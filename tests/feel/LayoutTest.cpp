@@ -55,5 +55,33 @@ TEST_F(LayoutTest, TheNoticeThatAnswersAPurchaseKeepsOffItsPanel) {
     }
 }
 
+TEST_F(LayoutTest, KeyHintsShowOnceAKeyIsUsedAndGoAfterATouch) {
+    StartIn(kDayLevel);
+    RunFor(0.5f);
+    const auto hintsShown = [&] {
+        const bool shown = ScreenShows("Space");
+        EXPECT_EQ(ScreenShows("W A S D"), shown);
+        return shown;
+    };
+    EXPECT_FALSE(hintsShown());
+
+    HoldKey(Key::W, 0.2f);
+    EXPECT_TRUE(hintsShown());
+
+    Tap("Jump");
+    EXPECT_FALSE(hintsShown());
+
+    Driver().TapKey(Key::Digit1);  // A button's own key, which the game never sees.
+    EXPECT_TRUE(hintsShown());
+
+    Input& input = GetWorld().Use<Input>();
+    const Vec2 spot = GetWorld().Use<Ui>().ScreenBoxOf(Named("Jump"))->Centre();
+    input.PressPointer(kMousePointer, spot);
+    Step();
+    input.ReleasePointer(kMousePointer, spot);
+    Step();
+    EXPECT_TRUE(hintsShown()) << "a desktop's mouse comes with its keys";
+}
+
 }  // namespace
 }  // namespace test

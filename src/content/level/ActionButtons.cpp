@@ -1,7 +1,9 @@
 #include "content/level/ActionButtons.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TouchButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/KeyHint.h"
 #include "game/player/PlayerActionMaster.h"
 #include "game/player/PlayerPrompts.h"
 
@@ -57,6 +59,8 @@ void AddKeyHint(SceneObject& control, std::string key) {
     const Vec2 size{key.size() > 1 ? 14 + 8.5f * static_cast<float>(key.size()) : 26, 28};
     Image& cap = AddImage(control, "ui/card", {{12, -12}, size, anchor::kTopLeft});
     cap.borderScale = 0.45f;
+    cap.Object().Add<CanvasGroup>();
+    cap.Object().Add<game::KeyHint>();
     AddParagraph(cap.Object(), std::move(key), 16, {{0, 2}, size});
 }
 

@@ -148,6 +148,7 @@ void Input::Apply(const Message& message) {
 void Input::ApplyKeyPress(Key key) {
     KeyState& state = StateOf(key);
     const bool repeated = std::exchange(state.physicallyDown, true);
+    if (!WantsText()) keysInUse = true;
     const bool taken = receiver && receiver->OnKey(key, repeated);
     if (!taken && !repeated && !world.IsPaused()) state.reachedGame = state.pressed = true;
 }
@@ -155,6 +156,7 @@ void Input::ApplyKeyPress(Key key) {
 void Input::ApplyPointerPress(PointerId id, Vec2 position) {
     if (FindPressed(id)) return;
     pointers.push_back({id, {TouchPhase::Began, position}});
+    if (id != kMousePointer) keysInUse = false;
     if (id == kMousePointer && !world.IsPaused()) mouse.pressed = mouse.held = true;
     if (receiver) receiver->OnPointerDown(id, position);
 }

@@ -53,6 +53,10 @@ public:
 
     Vec2 ScreenSize() const { return screenSize; }
 
+    /// Whether a key has been pressed since a finger last landed. Keys typed into a text field, as a phone's
+    /// keyboard does, and the mouse, which a desktop has beside its keys, change nothing.
+    bool KeysInUse() const { return keysInUse; }
+
     // Key bindings. Binding a name again replaces its keys.
 
     void BindAxis(std::string_view name, std::vector<Key> negative, std::vector<Key> positive);
@@ -143,6 +147,7 @@ private:
     std::vector<Pointer> pointers;  ///< In the order they landed.
     Mouse mouse;
     bool releaseUnseen = false;  ///< The focus took the pointers, and the game has not had a frame since.
+    bool keysInUse = false;
 };
 
 }  // namespace engine
