@@ -75,6 +75,10 @@ void Database::Erase(const std::string& name) {
 }
 
 bool Database::Commit() {
+    if (holds > 0) {
+        commitHeldBack = true;
+        return true;
+    }
     if (!disk || state == State::Committed) return true;
     const StoreFile::Outcome outcome = disk->obstacle.empty()
                                            ? disk->file.Write(entries)
@@ -93,6 +97,12 @@ bool Database::Commit() {
 
 void Database::CommitNewChanges() {
     if (state == State::Changed) Commit();
+}
+
+void Database::Release() {
+    if (--holds > 0 || !commitHeldBack) return;
+    commitHeldBack = false;
+    Commit();
 }
 
 }  // namespace engine

@@ -22,9 +22,14 @@ public:
     void Erase(const std::string& name);
 
     /// True when the disk holds every change. After a failure, which is logged, the changes stay pending.
+    /// While held, it only notes that a commit is due, and says true.
     bool Commit();
     /// Commits unless nothing has changed since the last attempt, so it may be called every frame.
     void CommitNewChanges();
+
+    /// Holds commits back until the last hold is released, which makes one commit of all of them.
+    void Hold() { ++holds; }
+    void Release();
 
 private:
     enum class State { Committed, Changed, Failed };
@@ -43,6 +48,8 @@ private:
 
     StoreEntries entries;
     State state = State::Committed;
+    int holds = 0;
+    bool commitHeldBack = false;
     std::optional<Disk> disk;
 };
 

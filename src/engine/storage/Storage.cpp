@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/SaveTogether.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,16 @@ Storage::~Storage() {
 void Storage::ProvideTo(World& world) {
     world.Provide<SaveStore>(saves);
     world.Provide<PreferenceStore>(preferences);
+    world.Provide<Database>(*database);
     world.AddSystem<WriteBehind>(*database);
+}
+
+SaveTogether::SaveTogether(World& world) : database(world.Service<Database>()) {
+    database.Hold();
+}
+
+SaveTogether::~SaveTogether() {
+    database.Release();
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ public:
     SaveStore& Saves() { return saves; }
     PreferenceStore& Preferences() { return preferences; }
 
-    /// Provides SaveStore and PreferenceStore, and writes pending changes at the end of each frame.
+    /// Provides SaveStore and PreferenceStore, and the file behind both for SaveTogether. Writes pending
+    /// changes at the end of each frame.
     void ProvideTo(World& world);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveTogether.h"
 
 namespace game {
 
@@ -76,6 +77,9 @@ const Reward* DailyRewards::GetReward(int day) const {
 void DailyRewards::Claim(std::string_view logEnding) {
     const int day = availableReward;
     if (const Reward* prize = GetReward(day)) {
+        // The listener pays the prize and saves it, so the claim must reach the disk in the same write: a
+        // crash in between would pay it twice or not at all.
+        const engine::SaveTogether together{GetWorld()};
         onClaimPrize.Raise(day);
         engine::log::Info("[DailyRewards] Day {} claimed! Reward = {} {}{}", day, prize->reward, prize->unit,
                           logEnding);

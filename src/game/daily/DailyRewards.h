@@ -14,7 +14,8 @@ class PreferenceStore;
 namespace game {
 
 /// Decides which day of the reward cycle can be claimed: the next one, 24 hours after each claim. Days count
-/// from 1. Its state lives in three preference entries, and it credits nothing itself.
+/// from 1. Its state lives in three preference entries, and it credits nothing itself. A claim is stored
+/// with whatever its listeners save, in one write.
 class DailyRewards final : public DailyRewardsCore<DailyRewards> {
 public:
     static constexpr const char* kLastRewardTimeKey = "LastRewardTime";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdRequests.h"
 #include "game/ads/FreeCoins.h"
@@ -55,6 +56,8 @@ void CharacterSelectManager::UnlockCharacterByRewardedAd() {
 }
 
 void CharacterSelectManager::UnlockCharacterByRewardedAdEvent() {
+    // The video that completes the count and the unlock that it pays for are stored in one write.
+    const engine::SaveTogether together{GetWorld()};
     const auto videosLeft = CountVideo();
     if (!videosLeft) return;
     if (*videosLeft > 0) return engine::log::Info("Watch {} more to unlock.", *videosLeft);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdRequests.h"
 #include "game/ads/FreeCoins.h"
@@ -69,6 +70,8 @@ void SpecialWeaponSelectManager::UnlockWeaponByRewardedVideo() {
 }
 
 void SpecialWeaponSelectManager::UnlockWeaponByRewardedVideoEvent() {
+    // The video that completes the count and the unlock that it pays for are stored in one write.
+    const engine::SaveTogether together{GetWorld()};
     const auto videosLeft = CountVideo();
     if (!videosLeft || *videosLeft > 0) return;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerObjectsToenable.h"
@@ -113,6 +114,8 @@ void CharacterStand::OnRewardedComplete() {
     _unlocking = false;
     if (!SaveManager::Instance) return;
     SaveManager& store = *SaveManager::Instance;
+    // The video that completes the count and the unlock that it pays for are stored in one write.
+    const engine::SaveTogether together{GetWorld()};
     store.IncrementWatchedAds(characterId);
     if (store.GetWatchedAds(characterId) < GetAdsRequired()) return RefreshState();
 

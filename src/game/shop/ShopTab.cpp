@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdRequests.h"
 #include "game/level/GameManager.h"
@@ -134,6 +135,8 @@ void ShopTab::CountVideo() {
     if (!item) return;
     SaveManager& store = *SaveManager::Instance;
     const int id = StoredIdAt(selectedindex);
+    // The video that completes the count and the unlock that it pays for are stored in one write.
+    const engine::SaveTogether together{GetWorld()};
     (store.*kind.countVideo)(id);
     const std::int64_t left = VideosLeft(GetAdsNeeded(*item), (store.*kind.watchedVideos)(id));
     if (left > 0) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/PlatformError.h"
+#include "engine/storage/SaveTogether.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -14,7 +15,15 @@ protected:
         return storage.Saves().Load("game", [](const JsonReader& record) { return record.Within(0, 1000); });
     }
 
+    /// What a run that started now would find.
+    Storage OnDisk() const {
+        using enum std::filesystem::copy_options;
+        std::filesystem::copy(folder.Path(), snapshot.Path(), recursive | overwrite_existing);
+        return Storage{snapshot.Path()};
+    }
+
     const test::TempFolder folder;
+    const test::TempFolder snapshot;
 };
 
 TEST_F(StorageTest, RecordsAndPreferencesOutlastTheRun) {
@@ -46,10 +55,29 @@ TEST_F(StorageTest, APreferenceIsOnDiskByTheEndOfItsFrame) {
     storage.ProvideTo(world);
     world.Service<PreferenceStore>().SetInt("day", 4);
     Step();
+    EXPECT_EQ(OnDisk().Preferences().GetInt("day"), 4);
+}
 
-    const test::TempFolder snapshot;
-    std::filesystem::copy(folder.Path(), snapshot.Path());
-    EXPECT_EQ(Storage{snapshot.Path()}.Preferences().GetInt("day"), 4);
+TEST_F(StorageTest, WhatIsSavedTogetherReachesTheDiskInOneWriteAtTheEnd) {
+    Storage storage{folder.Path()};
+    storage.ProvideTo(world);
+    storage.Saves().Save("game", 1);
+    {
+        const SaveTogether outer{world};
+        EXPECT_TRUE(storage.Saves().Save("game", 2));
+        {
+            const SaveTogether inner{world};
+            storage.Preferences().SetInt("day", 2);
+            EXPECT_TRUE(storage.Preferences().Save());
+        }
+        Step();
+        Storage before = OnDisk();
+        EXPECT_EQ(LoadMoney(before), 1);
+        EXPECT_FALSE(before.Preferences().Has("day"));
+    }
+    Storage after = OnDisk();
+    EXPECT_EQ(LoadMoney(after), 2);
+    EXPECT_EQ(after.Preferences().GetInt("day"), 2);
 }
 
 TEST_F(StorageTest, ARejectedRecordIsKeptAsideAndTheLastGoodOneUsed) {
