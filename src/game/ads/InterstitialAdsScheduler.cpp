@@ -8,6 +8,7 @@
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "game/enemies/EnemyHordeBrain.h"
 #include "game/level/GameManager.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -95,6 +96,8 @@ void InterstitialAdsScheduler::RewardedAdEvent() {
     CloseBothPanels();
     if (GameManager::Instance) {
         GameManager::Instance->AddPlayerMoney(kFreeCoins);
+        // Paid for by a video that cannot be watched again, so it is stored at once.
+        if (SaveManager::Instance) SaveManager::Instance->SaveGame();
     } else {
         engine::log::Warning("[InterstitialAdsScheduler] There is no level to pay the coins to.");
     }

@@ -4,6 +4,7 @@
 #include "game/ads/AdRequests.h"
 #include "game/ads/FreeCoins.h"
 #include "game/level/GameManager.h"
+#include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
 
 namespace game {
@@ -21,7 +22,10 @@ void CoinsItemsScript::FreeCoinsevent() {
 
 void CoinsItemsScript::FreeCoinsClickedEvent() {
     PlayEffect("Reward");
-    if (GameManager::Instance) GameManager::Instance->AddPlayerMoney(kFreeCoins);
+    if (!GameManager::Instance) return;
+    GameManager::Instance->AddPlayerMoney(kFreeCoins);
+    // Paid for by a video that cannot be watched again, so it is stored at once.
+    SaveManager::Instance->SaveGame();
 }
 
 }  // namespace game
