@@ -1,5 +1,10 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/bases/BaseLockController.h"
+#include "game/level/GameManager.h"
 #include "play/PlayTest.h"
 
 namespace test {
@@ -15,6 +20,13 @@ bool Overlap(const Box& a, const Box& b) {
 
 class LayoutTest : public PlayTest {
 protected:
+    /// How opaque a label in the world is drawn from where the camera stands.
+    float Opacity(const SceneObject& label) const {
+        const Canvas& canvas = *label.GetInParents<Canvas>();
+        const Pose eye = Camera::Main(GetWorld())->Object().WorldPose();
+        return canvas.IsActiveAndEnabled() ? Placement::InWorld(canvas, eye).tint.a : 0.0f;
+    }
+
     /// The rectangle around an object and all that is shown below it.
     Box ScreenBoxOfAll(SceneObject& object) const {
         Ui& ui = GetWorld().Use<Ui>();
@@ -81,6 +93,34 @@ TEST_F(LayoutTest, KeyHintsShowOnceAKeyIsUsedAndGoAfterATouch) {
     input.ReleasePointer(kMousePointer, spot);
     Step();
     EXPECT_TRUE(hintsShown()) << "a desktop's mouse comes with its keys";
+}
+
+TEST_F(LayoutTest, LockingTheHomeSaysSoOnceAtATime) {
+    StartIn(kDayLevel);
+    RunFor(0.5f);
+    const auto& lock = The<game::BaseLockController>();
+    ASSERT_TRUE(WalkTo(lock.Object()));
+    ASSERT_TRUE(lock.IsLocked());
+    EXPECT_TRUE(ScreenShows("Your base is locked for 30 seconds!"));
+
+    int bothShown = 0;
+    bool labelShown = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        const bool label = Opacity(lock.label->Object()) > 0.05f;
+        bothShown += label && IsOnScreen("Notice");
+        labelShown |= label && lock.label->GetText().starts_with("Base locked for");
+    }
+    EXPECT_EQ(bothShown, 0);
+    EXPECT_TRUE(labelShown) << "the countdown never showed";
+}
+
+TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {
+    StartIn(kDayLevel);
+    RunFor(0.5f);
+    ASSERT_TRUE(WalkTo(Named("StallSellZone")));
+    EXPECT_TRUE(ScreenShows(game::GameManager::kNothingToSellNotice));
+    EXPECT_FALSE(IsOnScreen("Sell"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseLockController.h"
 #include "game/bases/BaseSlot.h"
@@ -17,6 +18,7 @@
 #include "game/level/CameraDodger.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
+#include "game/level/QuietDuringNotice.h"
 #include "game/level/TextMirror.h"
 
 namespace content {
@@ -94,6 +96,9 @@ void AddHomeLock(SceneObject& building) {
     lock.Object().Add<SphereCollider>(1.7f, kUp * 0.5f).SetTrigger();
     SceneObject& board = AddBillboard(Marker(lock.Object(), "Label"), "Status", kZero, kLabelSize, 34);
     lock.label = AddLabel(board, "", 0.55f, {{}, kLabelSize});
+    // Locking says so in a notice first, and the countdown follows.
+    board.Add<CanvasGroup>();
+    board.Add<game::QuietDuringNotice>();
 
     // It closes the way for those who navigate, and is thin air to the player.
     lock.gateObject->Add<NavGate>().size = Marker(*lock.gateObject, "Solid_Gate_00").LocalScale() * 2.0f;

@@ -35,6 +35,8 @@ public:
     using TextRef = engine::Ref<engine::Text>;
 
     static constexpr float kNoticeSeconds = 2;
+    /// What the stall's zone says to a player who brings nothing to sell.
+    static constexpr const char* kNothingToSellNotice = "Bring a gizmit here to sell it";
     static constexpr const char* kMusic = "GameMusic";
 
     /// None outside a level.

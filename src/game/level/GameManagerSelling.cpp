@@ -28,7 +28,11 @@ void GameManager::OnSellButtonPressed() {
 
 void GameManager::ShowShopSellButton() {
     if (!sellButton || !playerActionMaster) return;
-    if (playerActionMaster->GetCarriedGizmitCount() == 0) return HideShopSellButton();
+    if (playerActionMaster->GetCarriedGizmitCount() == 0) {
+        // A stall that does nothing when entered would look broken.
+        ShowCenterMessage(kNothingToSellNotice);
+        return HideShopSellButton();
+    }
     OfferSale(playerActionMaster->GetNextCarriedSellPrice(), &GameManager::OnShopSellButtonPressed);
     SetActive(buyButton, false);
 }

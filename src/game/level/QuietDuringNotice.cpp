@@ -1,0 +1,18 @@
+#include "game/level/QuietDuringNotice.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManager.h"
+
+namespace game {
+
+void QuietDuringNotice::Follow() {
+    auto* group = Object().Get<engine::CanvasGroup>();
+    if (!group) return;
+    const GameManager* manager = GameManager::Instance.Get();
+    const bool noticeShown =
+        manager && manager->allBasesFullText && manager->allBasesFullText->Object().IsActiveInHierarchy();
+    group->alpha = noticeShown ? 0.0f : 1.0f;
+}
+
+}  // namespace game

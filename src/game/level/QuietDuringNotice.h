@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// Hides a label while the level's notice shows, so that a label which says what a notice has just said
+/// waits its turn instead of competing with it. It fades by the CanvasGroup on its object.
+class QuietDuringNotice final : public engine::Component {
+private:
+    void OnEnable() override { Follow(); }
+    void OnUpdate(float /*dt*/) override { Follow(); }
+
+    void Follow();
+};
+
+}  // namespace game
