@@ -3,6 +3,13 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+/// No keyboard repeats a key sooner after its press, in seconds; the shortest delay that desktops offer is
+/// a quarter of a second.
+constexpr double kEarliestRepeat = 0.25;
+
+}  // namespace
 
 Input::Input(World& world) : world(world), knownScene(world.SceneRoot()) {}
 
@@ -88,6 +95,7 @@ void Input::ReleasePointer(PointerId id, Vec2 position) {
 }
 
 void Input::OnFrameBegin() {
+    clock += world.GetTime().unscaledDelta;
     ForgetLastFrame();
 
     // Events wait out a scene's first frame, so that no button calls a component that has not started.
@@ -147,10 +155,17 @@ void Input::Apply(const Message& message) {
 
 void Input::ApplyKeyPress(Key key) {
     KeyState& state = StateOf(key);
-    const bool repeated = std::exchange(state.physicallyDown, true);
+    const bool repeated = IsRepeat(state);
+    state.physicallyDown = true;
     if (!WantsText()) keysInUse = true;
+    // The events of a frame came about at some time since the last frame began.
+    if (!repeated) state.downSince = clock - world.GetTime().unscaledDelta;
     const bool taken = receiver && receiver->OnKey(key, repeated);
     if (!taken && !repeated && !world.IsPaused()) state.reachedGame = state.pressed = true;
+}
+
+bool Input::IsRepeat(const KeyState& state) const {
+    return state.physicallyDown && clock - state.downSince >= kEarliestRepeat;
 }
 
 void Input::ApplyPointerPress(PointerId id, Vec2 position) {

@@ -71,7 +71,10 @@ public:
     // What the window reports. Events take effect, in order, when the next frame begins.
 
     void SetScreenSize(Vec2 pixels);
-    void PressKey(Key key);  ///< Again without a release, it is the keyboard's auto-repeat.
+    /// Again without a release, it is the keyboard's auto-repeat, unless it comes sooner than any keyboard
+    /// starts to repeat: then the release was lost on the way, as some platforms fold a quick release and
+    /// press together, and it is a press of its own.
+    void PressKey(Key key);
     void ReleaseKey(Key key);
     void TypeText(std::string_view utf8);
     void PressPointer(PointerId id, Vec2 position);
@@ -99,6 +102,7 @@ private:
         bool reachedGame = false;  ///< The press that holds it down was not taken by the interface.
         bool held = false;
         bool pressed = false;
+        double downSince = 0;  ///< The earliest moment of the press that holds it down, on `clock`.
     };
 
     /// A named axis or button. A button has positive keys only.
@@ -127,6 +131,7 @@ private:
     void ForgetLastFrame();
     void Apply(const Message& message);
     void ApplyKeyPress(Key key);
+    bool IsRepeat(const KeyState& state) const;
     void ApplyPointerPress(PointerId id, Vec2 position);
     void ApplyPointerMove(PointerId id, Vec2 position);
     void ApplyPointerRelease(PointerId id);
@@ -146,6 +151,7 @@ private:
     std::map<std::string, Channel, std::less<>> channels;
     std::vector<Pointer> pointers;  ///< In the order they landed.
     Mouse mouse;
+    double clock = 0;            ///< Real seconds at the start of this frame.
     bool releaseUnseen = false;  ///< The focus took the pointers, and the game has not had a frame since.
     bool keysInUse = false;
 };

@@ -23,6 +23,7 @@ TEST_F(InputTest, KeysFeedAxesAndButtonsAndAreDownForOneFrame) {
     EXPECT_TRUE(input.ButtonDown("Jump"));
     EXPECT_EQ(input.Axis("Unknown"), 0);
 
+    RunFor(0.5f);
     input.PressKey(Key::Space);  // Auto-repeat.
     input.PressKey(Key::D);
     Step();
@@ -38,6 +39,25 @@ TEST_F(InputTest, APressAndReleaseWithinOneFrameCounts) {
     EXPECT_TRUE(input.ButtonDown("Jump") && input.Button("Jump"));
     Step();
     EXPECT_FALSE(input.ButtonDown("Jump") || input.Button("Jump"));
+}
+
+/// Some platforms fold a quick release into the next press, which then looks like the key's auto-repeat.
+TEST_F(InputTest, AKeyPressedAgainSoonerThanAnyKeyboardRepeatsIsPressedAgain) {
+    for (const float frame : {1 / 10.0f, 1 / 60.0f, 1 / 144.0f}) {
+        SCOPED_TRACE(frame);
+        int presses = 0;
+        // Taps at 25 a second without a release between them, then a key held down that repeats after 0.3 s.
+        for (float t = 0; t < 1.5f; t += frame) {
+            const auto tapsBy = [](float time) { return static_cast<int>(std::min(time, 0.4f) / 0.04f); };
+            for (int i = tapsBy(t); i < tapsBy(t + frame); ++i) input.PressKey(Key::Space);
+            if (t >= 0.7f) input.PressKey(Key::Space);
+            world.Step(frame);
+            presses += input.ButtonDown("Jump");
+        }
+        EXPECT_EQ(presses, frame < 0.04f ? 10 : 4);
+        input.ReleaseKey(Key::Space);
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(InputTest, TheFirstTouchGoesThroughItsPhasesAndThenYieldsToTheNext) {

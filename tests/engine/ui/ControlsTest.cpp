@@ -141,6 +141,7 @@ TEST_F(ButtonTest, APanelKeepsTouchesAndShortcutsFromWhatIsBeneath) {
     player.TapAt({1040, 360});
     player.TapKey(Key::F);
     input.PressKey(Key::Escape);
+    RunFor(0.5f);
     input.PressKey(Key::Escape);  // Auto-repeat.
     Step();
     EXPECT_FALSE(input.KeyDown(Key::Escape));
