@@ -63,6 +63,7 @@ protected:
 
 TEST_F(Enemies, ARivalsStrikeScattersTheGizmitWhichCanBePickedUpAgain) {
     Gizmit& gizmit = TakeAGizmit();
+    ASSERT_TRUE(WalkTo(GameManager::Instance->enemyBases->front()->EntryPosition(), 2));  // Where rivals go.
     ASSERT_TRUE(RunUntil([&] { return IsPlayerDown(); }, 120));
     ASSERT_TRUE(RunUntil([&] { return !IsPlayerDown(); }));
     EXPECT_FALSE(IsCarrying());

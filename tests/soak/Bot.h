@@ -28,6 +28,12 @@ protected:
     /// Closes whatever is open, by the buttons meant for that. Fails the test at a dead end.
     void Settle();
 
+    // Getting about: Bot.cpp.
+
+    bool TryTap(std::string_view name);
+    bool IsInLevel() const;
+    static game::PlayerActionMaster& Hands();
+
     Referee referee;
     std::set<std::string> deeds;
     std::vector<std::string> diary;  ///< The errands so far, to make sense of a failure.
@@ -39,20 +45,15 @@ private:
         void (Bot::*run)();
     };
 
-    // Getting about: Bot.cpp.
-
     void Launch();
     bool IsAtRest() const;
     void PressWayOut();
     void ExpectFreeToPlay();
     void Enter(const std::string& level);
     void TakeNextStepTo(const std::string& level);
-    bool TryTap(std::string_view name);
     /// Follows `target` until the player is near it. False when something got in the way for too long.
     bool Approach(engine::Ref<engine::SceneObject> target, float tolerance = 1, float seconds = 15);
     void WatchAnyVideo();
-    bool IsInLevel() const;
-    static game::PlayerActionMaster& Hands();
 
     // Errands: BotErrands.cpp.
 

@@ -29,10 +29,13 @@ struct Beat {
     Vec3 size;
 };
 
-/// The lanes and the doors of the rival bases. It ends well short of the stalls, the stands and the portal.
-constexpr Beat kStreets{"Streets", 1, {0, 0, -8}, {92, 1, 36}};
-/// The way through the home's gate, out of reach of the slots and the spawn.
-constexpr Beat kDoorstep{"Doorstep", 2, {0, 0, -35}, {3, 1, 3}};
+/// The doors of the rival bases on either side of the town, and the far ends of the lanes. The middle of
+/// the lanes and the way home are left to the player; it ends well short of the stalls, the stands and the
+/// portal.
+constexpr Beat kWestStreets{"WestStreets", 1, {-34, 0, -8}, {24, 1, 36}};
+constexpr Beat kEastStreets{"EastStreets", 4, {34, 0, -8}, {24, 1, 36}};
+/// Inside the home's gate, to one side of the way through it, out of reach of the slots and the spawn.
+constexpr Beat kDoorstep{"Doorstep", 2, {-3, 0, -35.5f}, {2, 1, 3}};
 /// It spares the first boxes, and lies across the way home from all the better ones.
 constexpr Beat kTrail{"Trail", 3, {0, 0, 280}, {16, 1, 320}};
 
@@ -90,22 +93,25 @@ void AddRival(SceneObject& parent, int index, game::BaseController& base, bool r
     reaction.animator->startPhase = static_cast<float>(index) / kRivalCount;
     reaction.agent = AddBody(rival, 0.5f, 2);
 
-    auto& action = AddStrike(rival, 2.2f);
-    action.rotateTowardsTargetSpeed = 24;  // It must outdo the patrol's turn, which goes on during a strike.
+    auto& action = AddStrike(rival, 1.5f);  // Whoever walks by is safe; whoever runs into a rival is not.
+    action.rotateTowardsTargetSpeed = 24;   // It must outdo the patrol's turn, which goes on during a strike.
     action.baseBallObj = AddHandItem(rival, "bat");
     action.slapHandObj = AddHandItem(rival, "slap_hand");
 
     auto& patrol = rival.Add<game::SmartEnemyAI>();
     patrol.enemyBase = base;
     patrol.runSpeed = 5.5f;
-    patrol.navMeshAreaMask = MaskOfArea(kStreets.area) | (raidsHome ? MaskOfArea(kDoorstep.area) : 0);
+    const Beat& side = start.position.x < 0 ? kWestStreets : kEastStreets;
+    patrol.navMeshAreaMask = MaskOfArea(side.area) | (raidsHome ? MaskOfArea(kDoorstep.area) : 0);
+    if (raidsHome) patrol.patrolWaitTime = 0.3f;  // A call at the gate, not a watch over it.
     patrol.minPatrolDistance = 7;
     patrol.randomPatrolPoints = 200;  // Sets the number of draws, of which few fall on the streets.
 }
 
 void AddRivals(Level& level) {
     SceneObject& horde = level.root.AddChild("Horde");
-    MarkBeat(horde, kStreets);
+    MarkBeat(horde, kWestStreets);
+    MarkBeat(horde, kEastStreets);
     MarkBeat(horde, kDoorstep);
     // Long enough to get up, gather what fell and run.
     horde.Add<game::EnemyHordeBrain>().globalAttackDecisionInterval = 4.5f;
