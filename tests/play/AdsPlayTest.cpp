@@ -7,7 +7,11 @@
 #include "engine/ui/Ui.h"
 #include "game/ads/Consent.h"
 #include "game/ads/InterstitialAdsScheduler.h"
+#include "game/bases/BaseController.h"
+#include "game/bases/BaseSlot.h"
+#include "game/enemies/EnemyActionMaster.h"
 #include "game/level/GameManager.h"
+#include "game/player/PlayerHitReaction.h"
 #include "play/PlayTest.h"
 #include "services/ads/house/HouseAdView.h"
 
@@ -125,6 +129,55 @@ TEST_F(AdsPlayTest, TheBreakOfferShowsOneAdAndNoOfferLandsOnAnOpenPanel) {
     The<game::GameManager>().Restart();
     HurryOffer();
     EXPECT_FALSE(IsOnScreen("BreakOffer") || IsOnScreen("CoinOffer"));
+}
+
+/// An offer that falls due while the player could lose something is skipped; the next one comes as due.
+TEST_F(AdsPlayTest, NoOfferLandsWhileThePlayerCarriesIsDownOrIsInOrAboutToGoIntoTheRun) {
+    StartIn(kDayLevel);
+    for (auto* rival : GetWorld().FindAll<game::EnemyActionMaster>()) rival->Object().SetActive(false);
+    const engine::Vec3 line = Named("RunLine").Position();
+    const auto offered = [&] { return IsOnScreen("CoinOffer") || IsOnScreen("BreakOffer"); };
+    const auto carry = [&] {
+        game::Gizmit* free = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            for (game::Gizmit* gizmit : GetWorld().FindAll<game::Gizmit>()) {
+                if (gizmit->owner == game::Gizmit::OwnerType::None && gizmit->Object().Position().z < 0)
+                    free = gizmit;
+            }
+            return free != nullptr;
+        }));
+        ASSERT_TRUE(WalkTo(free->Object(), 1));
+        Tap("PickUp");
+    };
+    const auto placeIt = [&] {
+        ASSERT_TRUE(WalkTo(The<game::GameManager>().playerBases->front()->slots.front()->Object(), 0.8f));
+        Tap("Interact");
+    };
+    const auto goHome = [&] { ASSERT_TRUE(WalkTo(Named("PlayerSpawn").Position())); };
+    const struct {
+        const char* moment;
+        std::function<void()> enter, leave;
+    } moments[] = {
+        {"carrying", carry, placeIt},
+        {"knocked down",
+         [&] { The<game::PlayerHitReaction>().OnHitByEnemy(Player().Position() + engine::kForward); },
+         [&] { ASSERT_TRUE(RunUntil([&] { return !The<game::PlayerHitReaction>().IsDown(); })); }},
+        {"in the run", [&] { ASSERT_TRUE(WalkTo(line + engine::kForward * 3.0f, 0.5f)); }, goHome},
+        {"warned at the line",
+         [&] {
+             ASSERT_TRUE(WalkTo(line - engine::kForward * 2.0f, 0.5f));
+             ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 40));
+         },
+         goHome},
+    };
+    for (const auto& [moment, enter, leave] : moments) {
+        enter();
+        HurryOffer();
+        EXPECT_FALSE(offered()) << moment;
+        leave();
+        EXPECT_TRUE(RunUntil(offered, The<game::InterstitialAdsScheduler>().intervalSeconds + 1)) << moment;
+        if (offered()) Driver().TapKey(engine::Key::Escape);
+    }
 }
 
 TEST_F(AdsPlayTest, TheShippedAdsCoverNoControl) {

@@ -84,7 +84,8 @@ TEST_F(RunPlayTest, WhoeverHeedsTheWarningReachesAShelterAndStaysDry) {
 }
 
 TEST_F(RunPlayTest, AWavePassesWithinHalfAMinuteAndNeverTroublesTheTown) {
-    ASSERT_TRUE(WalkTo(Named("RunLine").Position() - kForward, 0.5f));
+    ASSERT_TRUE(
+        WalkTo(Named("RunLine").Position() - kForward * 10.0f, 0.5f));  // Short of the warned approach.
     ASSERT_TRUE(RunUntil([&] { return waves->ChildCount() > 0; }));
 
     const Ref<SceneObject> warning = Named("WaveWarning");

@@ -10,6 +10,7 @@
 #include "content/templates/WaveTemplate.h"
 #include "content/ui/WaveAlarm.h"
 #include "content/ui/Widgets.h"
+#include "game/ads/OfferGuard.h"
 #include "game/player/PlayerActionMaster.h"
 #include "game/tsunami/BoxSpawnerForTsunami.h"
 #include "game/tsunami/GizmitSpawnerForTsunami.h"
@@ -37,6 +38,8 @@ constexpr float kSlowestWave = 24;
 constexpr float kFastestWave = 32;
 /// Metres. It leaves a new player who runs at the fastest wave over 4 s, and a shelter is never 3 s away.
 constexpr float kAlarmRange = 200;
+/// Metres. From there a player about to go in sees the warning, before stepping into a wave at its end.
+constexpr float kAlarmApproach = 8;
 
 /// Low on the town's side of a point, clear of the labels that its gizmit wears.
 Text& AddPointLabel(SceneObject& point) {
@@ -87,6 +90,7 @@ SceneObject& AddWaveWarning(Level& level, const game::TsunamiMover& mover) {
     alarm.caption = alarm.banner->GetInChildren<Text>();
     alarm.lineZ = Marker(level.land, "RunLine").Position().z;
     alarm.range = kAlarmRange;
+    alarm.approach = kAlarmApproach;
     return alarm.Object();
 }
 
@@ -112,6 +116,11 @@ void AddWaves(Level& level) {
             WaveTemplate(model, mover.startPoint->Position().z, mover.endPoint->Position().z));
     }
     mover.warningImage = AddWaveWarning(level, mover);
+
+    // No offer comes up while a wave may be on its way to the player.
+    auto& guard = *level.root.GetInChildren<game::OfferGuard>();
+    guard.runLine = Marker(level.land, "RunLine");
+    guard.waveWarning = mover.warningImage->Get<WaveAlarm>()->banner;
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ void WaveAlarm::OnLateUpdate(float /*dt*/) {
     if (!player || !waves || !caption) return;
     const float z = player->Position().z;
     const float gap = GapAhead(z);
-    const bool threatened = z >= lineZ && gap <= range;
+    const bool threatened = z >= lineZ - approach && gap <= range;
     SetActive(banner, threatened);
     if (threatened)
         caption->SetText(fmt::format("Wave! {:.0f} m", std::ceil(gap / kReadingStep) * kReadingStep));

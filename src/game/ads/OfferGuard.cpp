@@ -8,6 +8,7 @@
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerActionMaster.h"
+#include "game/player/PlayerHitReaction.h"
 
 namespace game {
 
@@ -21,19 +22,24 @@ bool ShowsPanel(const engine::SceneObject& object) {
            std::ranges::any_of(object.Children(), [](const auto& child) { return ShowsPanel(*child); });
 }
 
-bool IsPlayerHeld() {
-    const auto& manager = GameManager::Instance;
-    return manager && manager->playerActionMaster && !manager->playerActionMaster->IsEnabled();
-}
-
 }  // namespace
 
 void OfferGuard::OnUpdate(float) {
     if (!scheduler) return;
     scheduler->isGameplayBusy =
-        IsPlayerHeld() ||
+        IsPlayerBusy() ||
         std::ranges::any_of(GetWorld().Use<engine::Ui>().ScreenCanvases(),
                             [](const engine::Canvas* canvas) { return ShowsPanel(canvas->Object()); });
+}
+
+bool OfferGuard::IsPlayerBusy() const {
+    const auto& manager = GameManager::Instance;
+    const PlayerActionMaster* hands = manager ? manager->playerActionMaster.Get() : nullptr;
+    if (!hands) return false;
+    const auto* reaction = hands->Object().Get<PlayerHitReaction>();
+    return !hands->IsEnabled() || hands->IsCarrying() || (reaction && reaction->IsDown()) ||
+           (runLine && hands->Object().Position().z >= runLine->Position().z) ||
+           (waveWarning && waveWarning->IsActiveInHierarchy());
 }
 
 }  // namespace game
