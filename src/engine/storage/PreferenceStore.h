@@ -23,7 +23,8 @@ public:
     void SetInt(const std::string& key, int value);
     void Delete(const std::string& key);
 
-    /// True once every change is safely on disk. A failure is logged and leaves the stored data whole.
+    /// True once every change is safely on disk, or held back by a SaveTogether. A failure is logged and
+    /// leaves the stored data whole.
     bool Save();
 
 private:

@@ -18,7 +18,8 @@ public:
 
     bool Has(const std::string& key) const;
 
-    /// True once the record is safely on disk. A failure is logged and leaves the stored data whole.
+    /// True once the record is safely on disk, or held back by a SaveTogether. A failure is logged and leaves
+    /// the stored data whole.
     bool Save(const std::string& key, const Json& record);
 
     /// What `read(const JsonReader&)` makes of the record. When a check of the reader fails, its Fail
