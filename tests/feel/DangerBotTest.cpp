@@ -61,30 +61,18 @@ protected:
         return false;
     }
 
-    /// Into the nearest shelter, and out again once nothing more is announced.
+    /// Where the game points while a wave is announced, and out again once nothing more is.
     void TakeShelter() {
-        shelters++;
-        const Ref<SceneObject> shelter = NearestShelter();
+        ++shelters;
+        const Ref<SceneObject> beacon = GetWorld().SceneRoot().Find("SafetyBeacon");
         const double deadline = referee.SecondsWatched() + kMostShelterSeconds;
-        while (shelter && WaveWarned() && !HasFailure() && referee.SecondsWatched() < deadline) {
+        while (WaveWarned() && !HasFailure() && referee.SecondsWatched() < deadline) {
             if (!Driver().CanTouch("Stick")) {
                 Settle();
-            } else if (!WalkTo(*shelter, 1.5f, kHopSeconds)) {
+            } else if (beacon && beacon->IsActiveInHierarchy() && !WalkTo(*beacon, 1.5f, kHopSeconds)) {
                 continue;
             }
             RunFor(0.25f);
-        }
-    }
-
-    SceneObject* NearestShelter() const {
-        SceneObject* nearest = nullptr;
-        const Vec3 here = Player().Position();
-        for (int i = 0;; ++i) {
-            SceneObject* shelter = GetWorld().SceneRoot().Find(fmt::format("Shelter_{:02}", i));
-            if (!shelter) return nearest;
-            if (!nearest ||
-                glm::distance(shelter->Position(), here) < glm::distance(nearest->Position(), here))
-                nearest = shelter;
         }
     }
 

@@ -118,11 +118,13 @@ TEST_F(Enemies, TheMonsterChasesOnlyACarryingPlayerPastTheLine) {
     EXPECT_FALSE(RunUntil(chases, 1));
     ASSERT_TRUE(WalkTo(line + kForward * 2.0f));
     EXPECT_TRUE(chases());
+    EXPECT_TRUE(ScreenShows("The monster is after you"));
 
     ASSERT_TRUE(RunUntil([&] { return IsPlayerDown(); }, 20));
     RunFor(0.5f);
     EXPECT_FALSE(IsCarrying());
     EXPECT_FALSE(chases());
+    EXPECT_FALSE(ScreenShows("The monster is after you"));
 }
 
 TEST_F(Enemies, TheMonsterCatchesWhoeverRunsAtItButCanBeRunAround) {

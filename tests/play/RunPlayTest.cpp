@@ -64,6 +64,7 @@ TEST_F(RunPlayTest, AWaveIsAnnouncedAndKnocksAFreeGizmitOutOfThePlayersHands) {
     Tap("PickUp");
     const auto& hands = The<PlayerActionMaster>();
     ASSERT_TRUE(hands.IsCarrying());
+    EXPECT_TRUE(ScreenShows("A long way from home"));
 
     ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 30));
     RunFor(5);
@@ -71,6 +72,31 @@ TEST_F(RunPlayTest, AWaveIsAnnouncedAndKnocksAFreeGizmitOutOfThePlayersHands) {
     ASSERT_TRUE(RunUntil([&] { return reaction->IsDown(); }, 5));
     RunFor(1);
     EXPECT_FALSE(hands.IsCarrying());
+}
+
+TEST_F(RunPlayTest, WhileAWaveIsAnnouncedTheGoalAndABeaconPointToTheNearestSafety) {
+    const Vec3 line = Named("RunLine").Position();
+    SceneObject& beacon = Named("SafetyBeacon");
+    const struct {
+        const char* where;
+        Vec3 stand, safety;
+    } cases[] = {{"between two shelters", Named("FreePoint_00").Position(),
+                  Named("Shelter_02").ToWorld(kForward * 6.0f)},
+                 {"just inside the run", line + kForward * 3.0f, line - kForward * 4.0f}};
+    for (const auto& [where, stand, safety] : cases) {
+        ASSERT_TRUE(WalkTo(stand, 0.5f)) << where;
+        ASSERT_TRUE(RunUntil([&] { return !IsOnScreen("WaveWarning"); }, 30)) << where;
+        Step(2);  // The card follows a frame later.
+        EXPECT_TRUE(ScreenShows("Pick up a gizmit")) << where;
+        EXPECT_FALSE(beacon.IsActiveInHierarchy()) << where;
+
+        ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 40)) << where;
+        Step(2);
+        EXPECT_TRUE(ScreenShows("Wave coming!")) << where;
+        EXPECT_FALSE(ScreenShows("Pick up a gizmit")) << where;
+        ASSERT_TRUE(beacon.IsActiveInHierarchy()) << where;
+        EXPECT_LT(glm::distance(Flattened(beacon.Position()), Flattened(safety)), 0.1f) << where;
+    }
 }
 
 TEST_F(RunPlayTest, WhoeverHeedsTheWarningReachesAShelterAndStaysDry) {

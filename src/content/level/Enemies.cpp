@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/Props.h"
+#include "content/level/Goals.h"
 #include "content/level/Warnings.h"
 #include "content/templates/CharacterRig.h"
 #include "engine/animation/Animator.h"
@@ -153,6 +154,8 @@ void AddMonster(Level& level) {
 
     level.manager.WarningImage =
         AddWarning(level, "MonsterWarning", "icons/monster_warning", "Monster! Run!");
+    AddMomentGoal(level, *level.manager.WarningImage, "icons/monster_warning",
+                  "The monster is after you!\nRun back over the line");
 }
 
 }  // namespace content

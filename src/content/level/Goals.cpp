@@ -24,6 +24,14 @@ void AddGoalCard(Level& level) {
             ? AddCard(level.hud, "icons/cast", "Take your rod to the\npier and fish for gizmits")
             : AddCard(level.hud, "icons/pick_up", "Pick up a gizmit, or\nsteal one from a rival");
     prompts.carryingGoal = AddCard(level.hud, "icons/home", "Carry it home and\nplace it on a free pad");
+    if (!level.IsFishing())
+        prompts.farFromHomeGoal =
+            AddCard(level.hud, "icons/home", "A long way from home:\nrun it back to a pad");
+}
+
+void AddMomentGoal(Level& level, SceneObject& cue, std::string_view icon, std::string goal) {
+    auto& prompts = *level.controls.GetInChildren<game::PlayerPrompts>(Search::IncludeInactive);
+    prompts.moments.push_back({cue, AddCard(level.hud, icon, std::move(goal))});
 }
 
 void AddGoalStrip(const Level& level, SceneObject& panel, float y) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/Props.h"
+#include "content/level/Goals.h"
 #include "content/level/Warnings.h"
 #include "content/templates/BoxTemplate.h"
 #include "content/templates/GizmitTable.h"
@@ -91,6 +92,19 @@ SceneObject& AddWaveWarning(Level& level, const game::TsunamiMover& mover) {
     alarm.lineZ = Marker(level.land, "RunLine").Position().z;
     alarm.range = kAlarmRange;
     alarm.approach = kAlarmApproach;
+
+    SceneObject& beacon = AddBillboard(level.root, "SafetyBeacon", kZero, {4.5f, 4.5f}, 400);
+    SceneObject& arrow = AddIcon(beacon, "icons/arrow", {{}, {4, 4}}).Object();
+    arrow.SetLocalRotation(FromEuler({0, 0, 180}));
+    Breathe(arrow, 1.25f, 0.5f);
+    beacon.SetActive(false);
+    alarm.beacon = beacon;
+    Image& pointer = AddIcon(level.hud, "icons/arrow", {{0, -200}, {84, 84}, anchor::kTop});
+    pointer.Object().name = "SafetyArrow";
+    pointer.Object().SetActive(false);
+    alarm.pointer = pointer.Object();
+    for (SceneObject* shelter : Markers(level.land, "Shelter")) alarm.shelters.emplace_back(shelter);
+    AddMomentGoal(level, *alarm.banner, "icons/wave_warning", "Wave coming! Follow\nthe arrow and wait");
     return alarm.Object();
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/PlayerPrompts.h"
 
 #include "engine/ui/Text.h"
+#include "game/bases/BaseController.h"
 #include "game/gizmits/Gizmit.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerActionMaster.h"
@@ -21,8 +22,18 @@ void PlayerPrompts::OnLateUpdate(float) {
     const PlayerActionMaster& player = *GameManager::Instance->playerActionMaster;
     SetActive(stealKey, CanSteal(player));
     if (interactCaption) interactCaption->SetText(player.IsCarrying() ? "Place" : "Take");
-    SetActive(emptyHandedGoal, !player.IsCarrying());
-    SetActive(carryingGoal, player.IsCarrying());
+
+    const Moment* now = nullptr;
+    for (const Moment& moment : moments) {
+        if (!now && moment.cue && moment.cue->IsActiveInHierarchy()) now = &moment;
+        SetActive(moment.goal, now == &moment);
+    }
+    const auto& bases = GameManager::Instance->playerBases;
+    const bool far = farFromHomeGoal && player.IsCarrying() && bases && !bases->empty() && bases->front() &&
+                     glm::distance(player.Object().Position(), bases->front()->EntryPosition()) > farFromHome;
+    SetActive(emptyHandedGoal, !now && !player.IsCarrying());
+    SetActive(carryingGoal, !now && player.IsCarrying() && !far);
+    SetActive(farFromHomeGoal, !now && far);
 }
 
 }  // namespace game

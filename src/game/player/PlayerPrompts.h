@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -15,6 +17,15 @@ public:
     engine::Ref<engine::SceneObject> stealKey;
     engine::Ref<engine::Text> interactCaption;
     engine::Ref<engine::SceneObject> emptyHandedGoal, carryingGoal;  ///< One of the two is shown.
+    /// Shown in place of the carrying goal while the gizmit is carried this far from home.
+    engine::Ref<engine::SceneObject> farFromHomeGoal;
+    float farFromHome = 90;  ///< Metres: out in the run, past the town.
+
+    /// A goal of the moment, shown in place of the others while its cue is shown.
+    struct Moment {
+        engine::Ref<engine::SceneObject> cue, goal;
+    };
+    std::vector<Moment> moments;  ///< Of two at once, the first.
 
 private:
     void OnLateUpdate(float dt) override;
