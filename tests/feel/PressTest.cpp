@@ -138,5 +138,24 @@ TEST_F(PressTest, EveryTapJumpsAtAnyFrameRate) {
     }
 }
 
+/// A slow device takes a long first frame in a new scene, so that a panel which opens at once is up by the
+/// time the taps made on the screen before reach the game.
+TEST_F(PressTest, ATapMadeOnTheLoadingScreenReachesNoButtonOfTheMenuThatFollows) {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return GetWorld().SceneName() == scenes::kMainMenu; }, 20));
+    // Where the daily panel will offer the doubled claim, which starts a video.
+    const Vec2 spot{805, 144};
+    Input& input = GetWorld().Use<Input>();
+    input.PressPointer(kMousePointer, spot);
+    input.ReleasePointer(kMousePointer, spot);
+    for (int i = 0; i < 4; ++i) GetWorld().Step(0.2f);
+
+    EXPECT_FALSE(log.Has("Reward Mediation Show Call"));
+    ASSERT_TRUE(Driver().CanTouch("ClaimDouble"));
+    EXPECT_TRUE(GetWorld().Use<Ui>().ScreenBoxOf(Named("ClaimDouble")).value().Contains(spot));
+    Tap("ClaimDouble");
+    EXPECT_TRUE(log.Has("Reward Mediation Show Call"));
+}
+
 }  // namespace
 }  // namespace test

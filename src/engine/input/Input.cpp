@@ -70,28 +70,33 @@ void Input::SetScreenSize(Vec2 pixels) {
 }
 
 void Input::PressKey(Key key) {
-    if (key != Key::None) queue.push_back({.kind = Message::Kind::KeyPress, .key = key});
+    if (key != Key::None) Queue({.kind = Message::Kind::KeyPress, .key = key});
 }
 
 void Input::ReleaseKey(Key key) {
-    queue.push_back({.kind = Message::Kind::KeyRelease, .key = key});
+    Queue({.kind = Message::Kind::KeyRelease, .key = key});
 }
 
 void Input::TypeText(std::string_view utf8) {
-    queue.push_back({.kind = Message::Kind::Text, .text = std::string{utf8}});
+    Queue({.kind = Message::Kind::Text, .text = std::string{utf8}});
 }
 
 void Input::PressPointer(PointerId id, Vec2 position) {
-    queue.push_back({.kind = Message::Kind::PointerPress, .pointer = id, .position = position});
+    Queue({.kind = Message::Kind::PointerPress, .pointer = id, .position = position});
 }
 
 void Input::MovePointer(PointerId id, Vec2 position) {
-    queue.push_back({.kind = Message::Kind::PointerMove, .pointer = id, .position = position});
+    Queue({.kind = Message::Kind::PointerMove, .pointer = id, .position = position});
 }
 
 void Input::ReleasePointer(PointerId id, Vec2 position) {
     MovePointer(id, position);
-    queue.push_back({.kind = Message::Kind::PointerRelease, .pointer = id});
+    Queue({.kind = Message::Kind::PointerRelease, .pointer = id});
+}
+
+void Input::Queue(Message message) {
+    message.seenFrame = world.GetTime().frame;
+    queue.push_back(std::move(message));
 }
 
 void Input::OnFrameBegin() {
@@ -140,27 +145,29 @@ void Input::ForgetLastFrame() {
 
 void Input::Apply(const Message& message) {
     switch (message.kind) {
-        case Message::Kind::KeyPress: ApplyKeyPress(message.key); break;
+        case Message::Kind::KeyPress: ApplyKeyPress(message.key, message.seenFrame); break;
         case Message::Kind::KeyRelease:
             StateOf(message.key).physicallyDown = StateOf(message.key).reachedGame = false;
             break;
         case Message::Kind::Text:
             if (receiver) receiver->OnText(message.text);
             break;
-        case Message::Kind::PointerPress: ApplyPointerPress(message.pointer, message.position); break;
+        case Message::Kind::PointerPress:
+            ApplyPointerPress(message.pointer, message.position, message.seenFrame);
+            break;
         case Message::Kind::PointerMove: ApplyPointerMove(message.pointer, message.position); break;
         case Message::Kind::PointerRelease: ApplyPointerRelease(message.pointer); break;
     }
 }
 
-void Input::ApplyKeyPress(Key key) {
+void Input::ApplyKeyPress(Key key, std::uint64_t seenFrame) {
     KeyState& state = StateOf(key);
     const bool repeated = IsRepeat(state);
     state.physicallyDown = true;
     if (!WantsText()) keysInUse = true;
     // The events of a frame came about at some time since the last frame began.
     if (!repeated) state.downSince = clock - world.GetTime().unscaledDelta;
-    const bool taken = receiver && receiver->OnKey(key, repeated);
+    const bool taken = receiver && receiver->OnKey(key, repeated, seenFrame);
     if (!taken && !repeated && !world.IsPaused()) state.reachedGame = state.pressed = true;
 }
 
@@ -168,12 +175,12 @@ bool Input::IsRepeat(const KeyState& state) const {
     return state.physicallyDown && clock - state.downSince >= kEarliestRepeat;
 }
 
-void Input::ApplyPointerPress(PointerId id, Vec2 position) {
+void Input::ApplyPointerPress(PointerId id, Vec2 position, std::uint64_t seenFrame) {
     if (FindPressed(id)) return;
     pointers.push_back({id, {TouchPhase::Began, position}});
     if (id != kMousePointer) keysInUse = false;
     if (id == kMousePointer && !world.IsPaused()) mouse.pressed = mouse.held = true;
-    if (receiver) receiver->OnPointerDown(id, position);
+    if (receiver) receiver->OnPointerDown(id, position, seenFrame);
 }
 
 void Input::ApplyPointerMove(PointerId id, Vec2 position) {

@@ -91,6 +91,7 @@ private:
         enum class Kind { KeyPress, KeyRelease, Text, PointerPress, PointerMove, PointerRelease };
 
         Kind kind;
+        std::uint64_t seenFrame = 0;  ///< The last frame drawn before it came: what the player saw.
         Key key = Key::None;
         PointerId pointer = 0;
         Vec2 position{0};
@@ -130,9 +131,10 @@ private:
 
     void ForgetLastFrame();
     void Apply(const Message& message);
-    void ApplyKeyPress(Key key);
+    void ApplyKeyPress(Key key, std::uint64_t seenFrame);
     bool IsRepeat(const KeyState& state) const;
-    void ApplyPointerPress(PointerId id, Vec2 position);
+    void ApplyPointerPress(PointerId id, Vec2 position, std::uint64_t seenFrame);
+    void Queue(Message message);
     void ApplyPointerMove(PointerId id, Vec2 position);
     void ApplyPointerRelease(PointerId id);
 

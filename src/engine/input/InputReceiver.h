@@ -15,20 +15,23 @@ using PointerId = std::int64_t;
 inline constexpr PointerId kMousePointer = std::numeric_limits<PointerId>::min();
 
 /// Hears of input before the game does. The user interface is the one receiver.
+///
+/// A press comes with the number of the last frame drawn before it was made: the picture that the player
+/// pressed on. Events that wait out a scene's first frame were made on the scene before.
 class InputReceiver {
 public:
     /// Before and after the events of each frame.
     virtual void BeginInput() = 0;
     virtual void EndInput() = 0;
 
-    virtual void OnPointerDown(PointerId id, Vec2 position) = 0;
+    virtual void OnPointerDown(PointerId id, Vec2 position, std::uint64_t seenFrame) = 0;
     virtual void OnPointerMove(PointerId id, Vec2 position) = 0;
     virtual void OnPointerUp(PointerId id) = 0;
     /// Every pointer is gone without having been lifted.
     virtual void OnPointersLost() = 0;
 
     /// True keeps the key from the game.
-    virtual bool OnKey(Key key, bool repeated) = 0;
+    virtual bool OnKey(Key key, bool repeated, std::uint64_t seenFrame) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     virtual bool WantsText() const = 0;
 

@@ -62,6 +62,17 @@ const std::vector<Canvas*>& Ui::ScreenCanvases() {
     return sortedCanvases;
 }
 
+void Ui::OnPresent() {
+    CollectTargets();
+    seen.clear();
+    for (const Target& target : targets) {
+        const bool usable =
+            target.control && target.control->interactable && !target.object->IsBeingDestroyed();
+        seen.push_back({usable ? target.control : nullptr, target.blocks, target.placement});
+    }
+    seenFrame = world.GetTime().frame;
+}
+
 void Ui::BeginInput() {
     DropUnusableControls();
 }
@@ -72,11 +83,12 @@ void Ui::EndInput() {
     }
 }
 
-void Ui::OnPointerDown(PointerId id, Vec2 position) {
+void Ui::OnPointerDown(PointerId id, Vec2 position, std::uint64_t pressSeenFrame) {
     CollectTargets();
     const Target* target = TopmostAt(position);
     if (!target || target->control != cursorOwner.Get()) cursorOwner = nullptr;
     if (!target || !IsUsable(*target, position) || target->control->held) return;
+    if (!WasSeenAt(*target->control, position, pressSeenFrame)) return;
 
     Control& control = *target->control;
     control.held = control.fingerInside = true;
@@ -112,8 +124,8 @@ void Ui::OnPointersLost() {
     grips.clear();
 }
 
-bool Ui::OnKey(Key key, bool repeated) {
-    if (!cursorOwner) return !repeated && ClickShortcut(key);
+bool Ui::OnKey(Key key, bool repeated, std::uint64_t pressSeenFrame) {
+    if (!cursorOwner) return !repeated && ClickShortcut(key, pressSeenFrame);
     cursorOwner->HandleKey(key);
     return true;
 }
@@ -177,12 +189,38 @@ void Ui::DropUnusableControls() {
     if (!field || !IsUsable(*field, field->Centre())) cursorOwner = nullptr;
 }
 
-bool Ui::ClickShortcut(Key key) {
+const Ui::Seen* Ui::FindSeen(const Control& control, std::uint64_t frame) const {
+    if (frame != seenFrame) return nullptr;
+    const auto found =
+        std::ranges::find(seen, &control, [](const Seen& candidate) { return candidate.control.Get(); });
+    return found != seen.end() ? &*found : nullptr;
+}
+
+bool Ui::WasSeenAt(const Control& control, Vec2 position, std::uint64_t frame) const {
+    const auto topmost = std::find_if(seen.rbegin(), seen.rend(), [&](const Seen& candidate) {
+        return candidate.placement.Contains(position);
+    });
+    // Where nothing was, the control may have moved under the finger since.
+    if (topmost != seen.rend() && topmost->control != &control) return false;
+    return FindSeen(control, frame) != nullptr;
+}
+
+bool Ui::WasSeenUncovered(const Control& control, std::uint64_t frame) const {
+    const Seen* found = FindSeen(control, frame);
+    if (!found) return false;
+    const Vec2 centre = found->placement.ToScreen(found->placement.box.Centre());
+    return found->placement.Contains(centre) &&
+           std::none_of(found + 1, seen.data() + seen.size(),
+                        [&](const Seen& above) { return above.blocks && above.placement.Contains(centre); });
+}
+
+bool Ui::ClickShortcut(Key key, std::uint64_t pressSeenFrame) {
     CollectTargets();
     for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
         const auto* button = dynamic_cast<const Button*>(target->control);
         if (!button || button->shortcut != key) continue;
         if (!target->placement.Contains(target->Centre()) || !IsUsable(*target, target->Centre())) continue;
+        if (!WasSeenUncovered(*button, pressSeenFrame)) return false;
         button->onClick.Raise();
         return true;
     }

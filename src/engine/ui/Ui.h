@@ -47,6 +47,13 @@ private:
         Vec2 Centre() const { return placement.ToScreen(placement.box.Centre()); }
     };
 
+    /// A target as the picture last drawn showed it.
+    struct Seen {
+        Ref<Control> control;  ///< None for a blocking image, or a control that could not be used.
+        bool blocks;
+        Placement placement;
+    };
+
     /// A finger and the control it owns.
     struct Grip {
         PointerId pointer;
@@ -55,13 +62,15 @@ private:
         Vec2 position;
     };
 
+    void OnPresent() override;
+
     void BeginInput() override;
     void EndInput() override;
-    void OnPointerDown(PointerId id, Vec2 position) override;
+    void OnPointerDown(PointerId id, Vec2 position, std::uint64_t seenFrame) override;
     void OnPointerMove(PointerId id, Vec2 position) override;
     void OnPointerUp(PointerId id) override;
     void OnPointersLost() override;
-    bool OnKey(Key key, bool repeated) override;
+    bool OnKey(Key key, bool repeated, std::uint64_t seenFrame) override;
     void OnText(std::string_view utf8) override;
     bool WantsText() const override;
 
@@ -71,7 +80,13 @@ private:
     const Target* TargetOf(const Control& control) const;
     bool IsUsable(const Target& target, Vec2 position) const;
     void DropUnusableControls();
-    bool ClickShortcut(Key key);
+    /// The control as the picture of `frame` showed it, if that is the picture last drawn and it was usable.
+    const Seen* FindSeen(const Control& control, std::uint64_t frame) const;
+    /// Whether a press made on the picture of `frame` at `position` met the control there, usable.
+    bool WasSeenAt(const Control& control, Vec2 position, std::uint64_t frame) const;
+    /// Whether the picture of `frame` showed the control usable, with nothing blocking its centre.
+    bool WasSeenUncovered(const Control& control, std::uint64_t frame) const;
+    bool ClickShortcut(Key key, std::uint64_t seenFrame);
     static void LetGo(const Ref<Control>& control);
 
     World& world;
@@ -80,6 +95,9 @@ private:
     std::vector<Canvas*> sortedCanvases;
     std::vector<Canvas*> worldCanvases;
     std::vector<Target> targets;  ///< From back to front. Stale once a control has been told anything.
+    /// From back to front. A press reaches only a control that the player saw where it landed.
+    std::vector<Seen> seen;
+    std::uint64_t seenFrame = 0;
     std::vector<Grip> grips;
     Ref<InputField> cursorOwner;
 };

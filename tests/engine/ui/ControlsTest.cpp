@@ -58,6 +58,7 @@ TEST_F(TouchControlsTest, ThreeFingersEachKeepTheControlTheyLandedOn) {
 TEST_F(TouchControlsTest, ADragOverTheSameShareOfTheScreenTurnsTheSameAtAnyResolution) {
     for (const float height : {450.0f, 1440.0f}) {
         input.SetScreenSize({height * 16 / 9, height});
+        Step();
         const PointerId finger = player.Press("Look");
         player.Move(finger, {height / 4, 0});
         EXPECT_NEAR(input.Axis("Mouse X"), 10.8f, 1e-3f);
@@ -98,7 +99,7 @@ protected:
     Button& NewButton(SceneObject& parent, const std::string& name, Vec2 offset = {}) {
         Button& button = Place(parent, name, offset).Add<Button>();
         button.onClick.Add(button, [this, name] { clicks.push_back(name); });
-        world.WakeNewObjects();
+        Step();  // Only what has been drawn takes presses.
         return button;
     }
 
@@ -146,6 +147,82 @@ TEST_F(ButtonTest, APanelKeepsTouchesAndShortcutsFromWhatIsBeneath) {
     Step();
     EXPECT_FALSE(input.KeyDown(Key::Escape));
     EXPECT_THAT(clicks, ElementsAre("Pause", "Close"));
+}
+
+TEST_F(ButtonTest, ASecondTapOrKeyOfTheSameFrameReachesNothingThatTheFirstOpened) {
+    SceneObject& dialog = NewDialog();
+    Button& open = NewButton(hud, "Open");
+    open.shortcut = Key::Escape;
+    open.onClick.Add(open, [&dialog] { dialog.SetActive(true); });
+    Button& confirm = NewButton(dialog, "Confirm");
+    confirm.shortcut = Key::Escape;
+    confirm.onClick.Add(confirm, [&dialog] { dialog.SetActive(false); });
+
+    PointerId finger = 100;
+    const std::function<void()> twiceInOneFrame[] = {
+        [&] {
+            for (int i = 0; i < 2; ++i, ++finger) {
+                input.PressPointer(finger, {640, 360});
+                input.ReleasePointer(finger, {640, 360});
+            }
+        },
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                input.PressKey(Key::Escape);
+                input.ReleaseKey(Key::Escape);
+            }
+        },
+    };
+    for (const auto& tapTwice : twiceInOneFrame) {
+        clicks.clear();
+        tapTwice();
+        Step();
+        EXPECT_THAT(clicks, ElementsAre("Open"));
+        player.Tap("Confirm");
+        EXPECT_THAT(clicks, ElementsAre("Open", "Confirm"));
+    }
+}
+
+TEST_F(ButtonTest, PressesMadeOnTheLastSceneReachNothingInTheNext) {
+    world.RegisterScene("Next", [this](SceneObject& root) {
+        SceneObject& canvas = root.AddChild("NextHud");
+        canvas.Add<Canvas>();
+        Button& play = Place(canvas, "Play").Add<Button>();
+        play.shortcut = Key::Enter;
+        play.onClick.Add(play, [this] { clicks.push_back("Play"); });
+    });
+    NewButton(hud, "Leave").onClick.Add(ui, [this] { world.LoadScene("Next"); });
+    player.Tap("Leave");
+
+    // Made while the last scene was still on the screen, at the place of the next one's button.
+    input.PressPointer(100, {640, 360});
+    input.ReleasePointer(100, {640, 360});
+    player.TapKey(Key::Enter);
+    Step(2);
+    EXPECT_THAT(clicks, ElementsAre("Leave"));
+    player.Tap("Play");
+    player.TapKey(Key::Enter);
+    EXPECT_THAT(clicks, ElementsAre("Leave", "Play", "Play"));
+}
+
+TEST_F(ButtonTest, AFingerHeldWhileAPanelOpensUnderItPressesNothingThere) {
+    SceneObject& dialog = NewDialog();
+    NewButton(hud, "Below", {300, 0});
+    NewButton(dialog, "Over", {300, 0});
+    NewButton(dialog, "Beside", {-300, 0});
+    const PointerId onBelow = player.Press("Below");
+    input.PressPointer(100, {340, 360});
+    Step();
+
+    dialog.SetActive(true);
+    Step();
+    player.Lift(onBelow);
+    input.ReleasePointer(100, {340, 360});
+    Step();
+    EXPECT_THAT(clicks, ElementsAre());
+    player.Tap("Over");
+    player.Tap("Beside");
+    EXPECT_THAT(clicks, ElementsAre("Over", "Beside"));
 }
 
 TEST_F(ButtonTest, WhilePausedOnlyACanvasMadeForItWorks) {
