@@ -96,6 +96,22 @@ TEST_F(AdsPlayTest, TheSplashTakesTheAnswerAndLeadsOnAfterEightSecondsWhateverWa
     EXPECT_TRUE(game::HasAdConsent(GetWorld()));
 }
 
+TEST_F(AdsPlayTest, TheSplashWaitsForAnAnswerWhileTheChoicesAreOpenAndThenNeverAsksAgain) {
+    Boot();
+    RunFor(1);
+    Tap("ConsentMore");
+    RunFor(12);
+    ASSERT_TRUE(IsOnScreen("ConsentWithdraw"));
+    Tap("ConsentWithdraw");
+    ASSERT_TRUE(RunUntil([&] { return GetWorld().SceneName() == kStart; }, 0.1f));
+
+    Boot();
+    Step();
+    EXPECT_FALSE(game::HasAdConsent(GetWorld()));
+    EXPECT_FALSE(IsOnScreen("ConsentQuestion"));
+    EXPECT_TRUE(ScreenShows("Ads will not be chosen to suit you."));
+}
+
 TEST_F(AdsPlayTest, TheCoinOfferPaysForAWholeVideoOnlyEvenWithNoNetworkAtAll) {
     device.reachability = engine::Reachability::None;
     StartIn(kDayLevel);

@@ -64,6 +64,7 @@ void AddConsentCards(SceneObject& canvas, Controller& controller) {
     SceneObject& question =
         AddCard(canvas, "ConsentQuestion", "Gizmits is free and shows ads. May they be chosen to suit you?");
     SceneObject& choices = AddCard(canvas, "ConsentChoices", "May the ad networks choose ads to suit you?");
+    controller.consentChoices = choices;
     SceneObject& answer = AddCard(canvas, "ConsentAnswer", "");
     Text& status = *answer.GetInChildren<Text>(Search::IncludeInactive);
 

@@ -40,6 +40,13 @@ void AdsConsentFirstController::ShowAppOpenAd() {
 }
 
 void AdsConsentFirstController::MainMenu() {
+    leading.Stop();
+    leading = StartRoutine(LeadOnOnceAnswered());
+}
+
+/// Pulling the choices away would leave the question unanswered, to be asked again at the next launch.
+engine::Routine AdsConsentFirstController::LeadOnOnceAnswered() {
+    while (consentChoices && consentChoices->IsActiveInHierarchy()) co_await engine::NextFrame{};
     GetWorld().LoadScene(scenes::kStart);
 }
 
