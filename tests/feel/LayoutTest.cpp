@@ -1,10 +1,17 @@
+#include <random>
 #include "engine/render/Camera.h"
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragArea.h"
+#include "engine/ui/LabelLayout.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/bases/BaseLockController.h"
+#include "game/bases/BaseSlot.h"
 #include "game/level/GameManager.h"
+#include "game/level/Portal.h"
+#include "game/shop/CharacterStand.h"
 #include "play/PlayTest.h"
 
 namespace test {
@@ -18,8 +25,78 @@ bool Overlap(const Box& a, const Box& b) {
     return shared.x > 0.5f && shared.y > 0.5f;
 }
 
+/// How often a label that can be read lay on a control or another label, in labels times frames.
+struct Clutter {
+    int onControls = 0;
+    int onLabels = 0;
+    int seen = 0;
+};
+
 class LayoutTest : public PlayTest {
 protected:
+    /// What lies over the play: the controls, the balance, the goal, the notice and the banner.
+    std::vector<Box> ScreenPieces() const {
+        Ui& ui = GetWorld().Use<Ui>();
+        std::vector<Box> pieces;
+        for (const Control* control : ui.ReachableControls()) {
+            if (!control->Object().Get<DragArea>()) pieces.push_back(*ui.ScreenBoxOf(control->Object()));
+        }
+        for (const char* name : {"Coins", "Goal", "Notice", "BannerAd"}) {
+            if (SceneObject* piece = Driver().FindOnScreen(name)) pieces.push_back(*ui.ScreenBoxOf(*piece));
+        }
+        return pieces;
+    }
+
+    void Count(Clutter& clutter) const {
+        const std::vector<Box> pieces = ScreenPieces();
+        const Camera& camera = *Camera::Main(GetWorld());
+        std::vector<Box> labels;
+        for (const Canvas* label : GetWorld().Use<Ui>().WorldCanvases()) {
+            if (!label->faceCamera || Opacity(label->Object()) < 0.25f) continue;
+            const std::optional<Box> box = GetWorld().Use<LabelLayout>().ScreenBoxOf(*label, camera);
+            if (!box) continue;
+            ++clutter.seen;
+            const auto crosses = [&](const Box& other) { return Overlap(*box, other); };
+            clutter.onControls += std::ranges::any_of(pieces, crosses);
+            clutter.onLabels += std::ranges::any_of(labels, crosses);
+            labels.push_back(*box);
+        }
+    }
+
+    /// Stands the player at seeded places about the town, looking every way, and counts every frame.
+    Clutter AuditTown(Vec2 screen) {
+        GetWorld().Use<Input>().SetScreenSize(screen);
+        std::vector<const SceneObject*> sights;
+        for (const auto* slot : GetWorld().FindAll<game::BaseSlot>()) sights.push_back(&slot->Object());
+        for (const auto* stand : GetWorld().FindAll<game::CharacterStand>())
+            sights.push_back(&stand->Object());
+        for (const auto* portal : GetWorld().FindAll<game::Portal>()) sights.push_back(&portal->Object());
+        for (const char* stall : {"Speed", "Capacity", "Sell", "Gear", "Shop"}) {
+            sights.push_back(&Named(std::string{"Stall"} + stall + "Zone"));
+        }
+
+        std::mt19937 random{7};
+        std::uniform_real_distribution<float> around{-1, 1};
+        Clutter clutter;
+        for (int visit = 0; visit < 40; ++visit) {
+            const SceneObject& sight = *sights[random() % sights.size()];
+            const Vec3 offset{8 * around(random), 0, 8 * around(random)};
+            Player().SetWorldPose({sight.Position() + offset, AroundAxis(kUp, 180 * around(random))});
+            Step(2);
+            // A stall's panel may have opened.
+            for (int tries = 0; tries < 3 && !Driver().CanTouch("CameraDrag"); ++tries) {
+                Driver().TapKey(Key::Escape);
+                RunFor(0.5f);
+            }
+            Driver().Drag("CameraDrag", {300 * around(random), 60 * around(random)});
+            for (int frame = 0; frame < 40; ++frame) {
+                Step();
+                Count(clutter);
+            }
+        }
+        return clutter;
+    }
+
     /// How opaque a label in the world is drawn from where the camera stands.
     float Opacity(const SceneObject& label) const {
         const Canvas& canvas = *label.GetInParents<Canvas>();
@@ -121,6 +198,18 @@ TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {
     ASSERT_TRUE(WalkTo(Named("StallSellZone")));
     EXPECT_TRUE(ScreenShows(game::GameManager::kNothingToSellNotice));
     EXPECT_FALSE(IsOnScreen("Sell"));
+}
+
+TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnother) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        StartIn(kDayLevel);
+        RunFor(1);
+        const Clutter clutter = AuditTown(screen);
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        EXPECT_GT(clutter.seen, 1000);
+        EXPECT_EQ(clutter.onControls, 0);
+        EXPECT_EQ(clutter.onLabels, 0);
+    }
 }
 
 }  // namespace

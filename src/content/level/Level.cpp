@@ -3,6 +3,7 @@
 #include "content/Props.h"
 #include "content/templates/Effects.h"
 #include "content/ui/Widgets.h"
+#include "engine/ui/LabelLayout.h"
 #include "game/level/GameManager.h"
 #include "game/level/SceneNames.h"
 
@@ -14,6 +15,7 @@ bool Level::IsFishing() const {
 
 Level BeginLevel(SceneObject& root, std::string_view worldModel) {
     auto& manager = root.AddChild("GameManager").Add<game::GameManager>();
+    root.GetWorld().Use<LabelLayout>();
     manager.standParticlePrefabs = {SparkleBurst(kGold, Afterwards::Stay), ConfettiBurst(Afterwards::Stay)};
     return {.root = root,
             .land = AddScenery(root, worldModel),

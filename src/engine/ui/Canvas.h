@@ -31,6 +31,7 @@ public:
     float fadeStart = 45;  ///< Metres from the camera at which it starts to fade.
     float fadeEnd = 60;    ///< Metres beyond which it is not drawn.
     float nearFade = 0;    ///< Metres within which it fades too; it is gone a quarter nearer.
+    float shown = 1;       ///< How much of it shows where it would cross the screen's controls (LabelLayout).
 
     explicit Canvas(Space space = Space::Screen, int sortOrder = 0) : space(space), sortOrder(sortOrder) {}
 

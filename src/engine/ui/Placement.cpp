@@ -30,7 +30,7 @@ Placement Placement::OnScreen(const Canvas& canvas, Vec2 screenSize) {
 Placement Placement::InWorld(const Canvas& canvas, const Pose& camera) {
     const SceneObject& object = canvas.Object();
     const Rect* rect = object.Get<Rect>();
-    const float alpha = canvas.AlphaAt(glm::distance(object.Position(), camera.position));
+    const float alpha = canvas.AlphaAt(glm::distance(object.Position(), camera.position)) * canvas.shown;
     return {.matrix = canvas.faceCamera ? ComposeMatrix(object.Position(), camera.rotation, object.Scale())
                                         : object.Matrix(),
             .box = rect ? rect->Within({}) : Box{},

@@ -1,0 +1,152 @@
+#include "engine/ui/LabelLayout.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/DragArea.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHideRate = 20;         ///< Opacity per second, as a label goes.
+constexpr float kShowRate = 4;          ///< And as it comes back, more gently.
+constexpr float kLeastBlocking = 0.2f;  ///< A label fainter than this, by its distance, hides no other.
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Box Including(const std::optional<Box>& box, const Box& more) {
+    return box ? Box{glm::min(box->min, more.min), glm::max(box->max, more.max)} : more;
+}
+
+/// What a graphic draws on, within its rectangle: a text's letters and outline, or else all of it. None
+/// when it draws nothing.
+std::optional<Box> DrawnPart(const SceneObject& object, const Placement& placement) {
+    const Image* image = object.Get<Image>();
+    const Text* text = object.Get<Text>();
+    const auto shows = [&](const Graphic* graphic) {
+        return graphic && graphic->IsActiveAndEnabled() && graphic->color.a * placement.tint.a > 0.01f;
+    };
+    std::optional<Box> part;
+    if (shows(image)) part = placement.box;
+    if (shows(text) && !text->GetText().empty()) {
+        const TextLayout& layout = text->LayoutIn(placement.box.Size());
+        // The outline reaches all round, and further below, where letters also hang under the baseline.
+        const Vec2 below = Vec2{0.1f, 0.3f} * layout.size;
+        const Vec2 above = Vec2{0.1f, 0.1f} * layout.size;
+        part = Including(part, {placement.box.min + layout.bounds.min - below,
+                                placement.box.min + layout.bounds.max + above});
+    }
+    return part;
+}
+
+/// The upright rectangle around a part of a screen canvas's object, in pixels.
+Box OnScreen(const Placement& placement, const Box& part) {
+    const Vec2 centre = placement.ToScreen(part.Centre());
+    const Vec2 half = part.Size() / 2.0f;
+    const Vec2 reach =
+        glm::abs(Vec2{placement.matrix[0]}) * half.x + glm::abs(Vec2{placement.matrix[1]}) * half.y;
+    return {centre - reach, centre + reach};
+}
+
+}  // namespace
+
+LabelLayout::LabelLayout(World& world) : world(world) {}
+
+std::optional<Box> LabelLayout::ScreenBoxOf(const Canvas& label, const Camera& camera) const {
+    const Vec2 screen = world.Use<Input>().ScreenSize();
+    const Mat4 toClip = camera.ViewProjection(screen.x / screen.y);
+    Placement root = Placement::InWorld(label, camera.Object().WorldPose());
+    root.tint.a = 1;  // Where it would lie, whether or not it is shown.
+
+    std::optional<Box> found;
+    bool behind = false;
+    WalkCanvas(const_cast<SceneObject&>(label.Object()), root,
+               [&](const SceneObject& object, const Placement& placement) {
+                   const std::optional<Box> part = DrawnPart(object, placement);
+                   if (!part) return;
+                   for (const Vec2 corner : {part->min, part->max, Vec2{part->min.x, part->max.y},
+                                             Vec2{part->max.x, part->min.y}}) {
+                       const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
+                       if (clip.w < camera.nearClip) {
+                           behind = true;
+                           return;
+                       }
+                       const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
+                       found = Including(found, {pixel, pixel});
+                   }
+               });
+    if (behind) return std::nullopt;
+    return found;
+}
+
+void LabelLayout::FindScreenPieces() {
+    const Vec2 screen = world.Use<Input>().ScreenSize();
+    pieces.clear();
+    for (const Canvas* canvas : world.Use<Ui>().ScreenCanvases()) {
+        WalkCanvas(canvas->Object(), Placement::OnScreen(*canvas, screen),
+                   [&](const SceneObject& object, const Placement& placement) {
+                       const Control* control = object.Get<Control>();
+                       // The areas that take drags span whole parts of the screen, and show nothing.
+                       if (control && control->IsActiveAndEnabled() && !object.Get<DragArea>()) {
+                           pieces.push_back(OnScreen(placement, placement.box));
+                           return;
+                       }
+                       const std::optional<Box> part = DrawnPart(object, placement);
+                       if (!part) return;
+                       const Box box = OnScreen(placement, *part);
+                       // What covers most of the screen is a backdrop, such as a dimming or a glow.
+                       if (box.Size().x > screen.x / 2 && box.Size().y > screen.y / 2) return;
+                       pieces.push_back(box);
+                   });
+    }
+}
+
+void LabelLayout::OnPresent() {
+    const Camera* camera = Camera::Main(world);
+    if (!camera) return;
+    const float margin = kMargin * world.Use<Input>().ScreenSize().y;
+    FindScreenPieces();
+    for (Box& piece : pieces) piece = {piece.min - margin, piece.max + margin};
+
+    const Mat4 view = camera->View();
+    placed.clear();
+    for (Canvas* label : world.Use<Ui>().WorldCanvases()) {
+        if (!label->faceCamera) continue;
+        const Vec3 seen = view * Vec4{label->Object().Position(), 1};
+        if (label->AlphaAt(glm::length(seen)) <= 0) continue;
+        if (const std::optional<Box> box = ScreenBoxOf(*label, *camera)) {
+            placed.push_back({label, seen.z, *box});
+        } else {
+            label->shown = 1;
+        }
+    }
+    // The nearer label is the larger, and more likely the one that matters.
+    std::ranges::sort(placed, {}, &Placed::depth);
+
+    const float dt = world.GetTime().unscaledDelta;
+    taken.clear();
+    for (const Placed& candidate : placed) {
+        const auto crosses = [&](const Box& other) { return Overlap(candidate.box, other); };
+        const bool clear = std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
+        Canvas& label = *candidate.label;
+        label.shown = clear ? std::min(label.shown + kShowRate * dt, 1.0f)
+                            : std::max(label.shown - kHideRate * dt, 0.0f);
+        const float distance =
+            glm::length(candidate.label->Object().Position() - camera->Object().Position());
+        if (clear && label.AlphaAt(distance) >= kLeastBlocking) {
+            taken.push_back({candidate.box.min - margin, candidate.box.max + margin});
+        }
+    }
+}
+
+}  // namespace engine

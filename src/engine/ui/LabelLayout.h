@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/System.h"
+#include "engine/ui/Box.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class World;
+
+/// Keeps the labels in the world clear of what the screen shows over them, and of one another. A label is a
+/// world canvas that turns to the camera; signs, which do not, are left alone. A label hides where it
+/// would cross a control, or anything of less than half the screen that a screen canvas draws (a banner, the
+/// balance, a notice), and where it would cross a nearer label; it fades back once it is clear. Reach it
+/// with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
+class LabelLayout final : public System {
+public:
+    /// Pixels all round the screen's pieces in which a label already starts to hide, so that one that moves
+    /// towards them is gone by the time it would cross them. As a fraction of the screen's height.
+    static constexpr float kMargin = 0.03f;
+
+    explicit LabelLayout(World& world);
+
+    /// Around the letters and pictures of a label, in pixels from the screen's bottom left corner, as the
+    /// camera sees it whether or not it is hidden. None when any of it lies behind the camera.
+    std::optional<Box> ScreenBoxOf(const Canvas& label, const Camera& camera) const;
+
+private:
+    struct Placed {
+        Canvas* label;
+        float depth;
+        Box box;
+    };
+
+    void OnPresent() override;
+    /// Finds what the screen shows that labels must keep off.
+    void FindScreenPieces();
+
+    World& world;
+    // Kept from frame to frame, so that a frame takes no memory.
+    std::vector<Box> pieces;
+    std::vector<Placed> placed;
+    std::vector<Box> taken;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/LabelLayout.h"
+
+namespace engine {
+namespace {
+
+/// A camera at the origin that looks along +z at labels 2 by 1 metres large, with the layout at work.
+class LabelLayoutTest : public CanvasTest {
+protected:
+    LabelLayoutTest() {
+        NewObject("Camera").Add<Camera>();
+        world.Use<LabelLayout>();
+    }
+
+    Canvas& NewLabel(Vec3 position, bool facesCamera = true) {
+        SceneObject& object = NewObject("Label", position);
+        object.Add<Rect>(anchor::kCentre, Vec2{2, 1});
+        object.Add<Image>(kWhite);
+        auto& label = object.Add<Canvas>(Canvas::Space::World);
+        label.faceCamera = facesCamera;
+        return label;
+    }
+};
+
+TEST_F(LabelLayoutTest, ALabelHidesWhereItWouldCrossAControlAndReturnsWhenThatGoes) {
+    Canvas& label = NewLabel({0, 0, 10});
+    Canvas& sign = NewLabel({0, 0, 12}, false);
+    Canvas& aside = NewLabel({6, 0, 10});
+    SceneObject& button = Place(hud, "Button");
+    button.Add<Button>();
+    RunFor(0.3f);
+    EXPECT_EQ(label.shown, 0);
+    EXPECT_EQ(sign.shown, 1) << "a sign is part of the scenery";
+    EXPECT_EQ(aside.shown, 1);
+
+    button.SetActive(false);
+    Step();
+    EXPECT_GT(label.shown, 0);
+    EXPECT_LT(label.shown, 1) << "it fades back";
+    RunFor(0.5f);
+    EXPECT_EQ(label.shown, 1);
+}
+
+TEST_F(LabelLayoutTest, OfLabelsThatWouldLieOnOneAnotherTheNearerShows) {
+    Canvas& far = NewLabel({0.5f, 0, 14});
+    Canvas& near = NewLabel({0, 0, 10});
+    RunFor(0.3f);
+    EXPECT_EQ(near.shown, 1);
+    EXPECT_EQ(far.shown, 0);
+
+    far.Object().SetPosition({-9, 0, 14});
+    RunFor(0.5f);
+    EXPECT_EQ(far.shown, 1);
+}
+
+TEST_F(LabelLayoutTest, SmallPicturesOfTheScreenKeepLabelsOffButABackdropDoesNot) {
+    Canvas& label = NewLabel({0, 0, 10});
+    Place(hud, "Backdrop", {}, {1280, 720}).Add<Image>(Color{0, 0, 0, 0.5f});
+    RunFor(0.3f);
+    EXPECT_EQ(label.shown, 1);
+
+    Place(hud, "Balance", {0, 20}, {100, 40}).Add<Image>(kWhite);
+    RunFor(0.3f);
+    EXPECT_EQ(label.shown, 0);
+}
+
+}  // namespace
+}  // namespace engine
