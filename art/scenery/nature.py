@@ -1,6 +1,6 @@
 """Plants, rocks and landforms. Each function makes one prop, standing on its origin."""
 
-from math import sin
+from math import copysign, cos, sin, tau
 from random import Random
 
 from mathutils import Vector
@@ -83,15 +83,29 @@ def hill(leaves):
 
 
 def cliff(stone, turf):
-    """A turf-topped block of layered rock, 13 m square and 6 m high."""
-    def ring(size, y, ripple=0.0):
-        outline = rounded(size, size, 1.6)
-        return [(x, y + ripple * sin(i * 2.1 + y * 3), z) for i, (x, z) in enumerate(outline)]
+    """A turf-topped crag of layered rock with ledges, about 13 m square and 6 m high."""
+    random = Random(7)
+    sides = 14
+    # A squarish outline with rounded corners, each corner pulled in a little by its own amount.
+    square = [(copysign(abs(cos(a)) ** 0.35, cos(a)), copysign(abs(sin(a)) ** 0.35, sin(a)))
+              for a in (-tau * (i + 0.5) / sides for i in range(sides))]
+    dents = [random.uniform(0, 0.3) for _ in range(sides)]
+    rise = [random.uniform(-0.5, 0.6) for _ in range(sides)]
 
-    face = loft([ring(13.2, 0), ring(13, 2, 0.4), ring(12.3, 2.5, 0.4), ring(12.3, 5.3)],
-                bands(c.darker(stone, 0.08), c.lighter(stone), stone)).grounded(0.12)
-    cap = loft([ring(13.0, 4.8, 0.35), ring(12.8, 6)], turf[0], True)
-    return face + cap + polygon(ring(12.8, 6), turf[1])
+    def ring(half, y, lift=0.0, wobble=0.0):
+        shift = [random.uniform(-wobble, wobble) for _ in range(sides)]
+        return [(x * (half - dent + d), y + lift * up, z * (half - dent + d))
+                for (x, z), dent, up, d in zip(square, dents, rise, shift)]
+
+    light, dark = c.lighter(stone, 0.18), c.darker(stone, 0.14)
+    top = 5.6
+    rock = loft([ring(6.5, 0), ring(6.4, 1.5, 0, 0.1), ring(6.05, 1.9), ring(6.15, 3.3, 0.2, 0.1), ring(5.85, 3.7, 0.3),
+                 ring(5.9, top - 0.5, 0.9, 0.1)],
+                bands(dark, stone, light, c.mix(stone, light, 0.5), light)).grounded(0.1)
+    turf_edge = ring(6.1, top - 0.55, 0.9)
+    crown = ring(5.75, top, 1.0)
+    cap = loft([turf_edge, crown], turf[0])
+    return rock + cap + polygon(crown, turf[1])
 
 
 def island(radius, turf=c.LAWN):

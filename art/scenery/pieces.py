@@ -1,6 +1,6 @@
 """Lanes, breakables, portals and waves."""
 
-from math import cos, sin
+from math import cos, exp, sin, tau
 from random import Random
 
 import colours as c
@@ -116,35 +116,61 @@ def portal():
     return model
 
 
+def _crest(t, seed):
+    """How far up a wave's width has risen, 0 to 1: it peaks off-centre and breaks along a shoulder."""
+    peak = 0.35 - 0.7 * (seed % 2)
+    return 0.65 * exp(-((t - peak) / 0.5) ** 2) + 0.35 * exp(-((t + peak * 1.6) / 0.4) ** 2)
+
+
 def _wave(height, deep, seed):
-    """A breaker that curls towards -z."""
+    """A breaker that curls towards -z: a white lip thrown over a dark hollow, on rippling water."""
     model, random = Model(), Random(seed)
-    # (z, y) in wave heights: up the back, over the lip, and down the hollow face.
-    section = [(0.85, 0), (0.5, 0.35), (0.28, 0.75), (0.04, 0.97), (-0.22, 0.98), (-0.42, 0.84), (-0.45, 0.68),
-               (-0.27, 0.76), (-0.1, 0.66), (-0.05, 0.42), (-0.15, 0.16), (-0.42, 0.01)]
-    light = c.mix(c.TEAL, c.SKY, 0.6)
-    tones = [deep, deep, c.WATER, light, c.WHITE, c.WHITE, c.WHITE,
-             light, c.mix(c.WATER, light, 0.4), c.WATER, deep, light]
-    columns = 16
-    rings, foam = [], []
+    # (z, y) in wave heights, up the back, over the lip and down the hollow face. The lip's reach is scaled by
+    # how far that part of the wave has curled.
+    back = [(1.0, 0), (0.62, 0.3), (0.36, 0.66), (0.13, 0.9), (-0.08, 1.0)]
+    lip = [(-0.3, 0.97), (-0.46, 0.84), (-0.5, 0.66), (-0.36, 0.68)]
+    face = [(-0.2, 0.76), (-0.07, 0.6), (-0.04, 0.38), (-0.13, 0.16), (-0.42, 0.02)]
+    hollow, light = c.mix(deep, c.NAVY, 0.45), c.mix(c.TEAL, c.WATER_LIGHT, 0.55)
+    tones = ([deep, deep, c.WATER, light, c.WHITE] + [c.WHITE] * 3 + [c.mix(light, c.WHITE, 0.4)]
+             + [hollow, hollow, deep, c.mix(c.WATER, light, 0.5), c.mix(light, c.WHITE, 0.5)])
+    foamy = range(4, 8)  # Crest and lip: unlit white, so that the curl reads against the water below.
+    columns = 24
+    rings, roll, spray = [], [], []
     for i in range(columns + 1):
-        x = RUN_HALF_WIDTH * (2 * i / columns - 1)
-        size = height * (0.94 + 0.06 * sin(i * 1.1 + seed))
-        sway = 0.5 * sin(i * 0.7 + seed * 2)
+        t = 2 * i / columns - 1
+        risen = _crest(t, seed)
+        size = height * (0.64 + 0.36 * risen + 0.03 * sin(i * 1.9 + seed))
+        curl = 0.6 + 0.6 * risen
+        x, sway = RUN_HALF_WIDTH * t, 0.6 * sin(i * 0.6 + seed * 2)
+        section = back + [(z * curl, y) for z, y in lip] + face
         rings.append([(x, y * size, z * size + sway) for z, y in section])
-        inside = x * 0.94
-        foam.append(ball(random.uniform(1.3, 1.8), c.WHITE, 6, 4).sized(1.25, 0.8, 0.9)
-                    .gradient(c.SKY, c.WHITE).at(inside, size * random.uniform(0.8, 0.88), -0.36 * size + sway))
-        foam.append(dome(random.uniform(1.4, 2), random.uniform(0.8, 1.5), c.WHITE, 6, 2)
-                    .at(inside, 0, -0.36 * size + sway))
-        foam.append(ball(random.uniform(0.25, 0.45), c.WHITE, 4, 2)
-                    .at(inside + 1, size * random.uniform(1.05, 1.2), -0.3 * size))
+        # A lumpy roll of white water along the lip's edge, tumbling over it.
+        tip_z, tip_y = lip[1][0] * curl * size + sway, lip[1][1] * size
+        radius = size * random.uniform(0.08, 0.12)
+        roll.append([(x, tip_y + radius * sin(a), tip_z + radius * cos(a)) for a in (tau * k / 6 for k in range(6))])
+        if 0 < i < columns:
+            blob = radius * random.uniform(1.1, 1.6) * (0.8 + 0.4 * risen)
+            spray.append(ball(blob, c.WHITE, 5, 3).sized(1.3, 1, 1).gradient(c.mix(c.SKY, c.WHITE, 0.5), c.WHITE)
+                         .at(x + random.uniform(-0.4, 0.4), tip_y - radius - blob * random.uniform(0.3, 0.8), tip_z))
+        if i % 2 == 0 and abs(t) < 0.97:
+            spray.append(ball(random.uniform(0.35, 0.6) * (1 + risen), c.WHITE, 5, 3)
+                         .at(x + random.uniform(-1, 1), size * random.uniform(1.02, 1.12), -0.25 * size + sway))
+        spray.append(dome(random.uniform(1.5, 2.2), random.uniform(1.0, 1.8), c.WHITE, 6, 2)
+                     .gradient(c.mix(light, c.WHITE, 0.6), c.WHITE).at(x * 0.97, 0, -0.42 * size + sway))
     body = loft(rings[::-1], c.WHITE, True, False)
-    body.faces = [face._replace(colours=[c.mix(tones[i % len(section)], c.WHITE, 0.14 * (i // len(section) % 2))
-                                         for i in face.indices]) for face in body.faces]
-    ends = polygon(rings[0], c.WATER) + polygon(rings[-1][::-1], c.WATER)
-    # Unlit, so that the hollow face stays bright whichever way the sun stands.
-    model.part('Water', (body + ends + join(foam).paint(lambda _, colour: c.mix(colour, c.WHITE, 0.35))).glowing())
+    points = len(back) + len(lip) + len(face)
+
+    def tone(corner):
+        band, column = corner % points, corner // points
+        streak = 0.12 * (0.5 + 0.5 * sin(column * 1.7 + seed))  # Pale runs of water up the face.
+        return c.mix(tones[band], c.WHITE, 0 if band in foamy else streak)
+
+    body.faces = [face._replace(colours=[tone(i) for i in face.indices],
+                                material='glow' if all(i % points in foamy for i in face.indices) else 'water')
+                  for face in body.faces]
+    ends = (polygon(rings[0], c.WATER) + polygon(rings[-1][::-1], c.WATER)).material('water')
+    foam = (loft(roll, c.WHITE, True).paint(lambda p, colour: c.mix(c.SKY, colour, 0.75)) + join(spray)).glowing()
+    model.part('Water', body + ends + foam)
     model.marker('Hit', 0, height / 2, 0, half_size=(RUN_HALF_WIDTH - 0.5, height / 2, 2.5))
     return model
 

@@ -7,7 +7,7 @@ import colours as c
 import land
 import nature
 import props
-from forms import arc, bands, decal, join, lathe, patch, plate, rounded, star, tube
+from forms import arc, bands, decal, join, lathe, loft, patch, plate, polygon, rounded, star, tube
 from pieces import RUN_HALF_WIDTH as HALF, chevron
 
 START, END = 46, 646
@@ -19,11 +19,11 @@ CLIFF_HEIGHT = 6
 
 Stretch = namedtuple('Stretch', 'name colour lawn trail stone leaves flower trees boxes')
 STRETCHES = (
-    Stretch('Common', c.COMMON, c.LAWN, c.SAND, c.WOOD_LIGHT, c.LEAVES, c.WHITE,
+    Stretch('Common', c.COMMON, c.LAWN, c.SAND, c.mix(c.WOOD_LIGHT, c.TERRACOTTA, 0.25), c.LEAVES, c.WHITE,
             ((nature.tree, c.LEAVES), (nature.pine, c.NEEDLES), (nature.tree, c.AUTUMN)), 10),
-    Stretch('Rare', c.RARE, c.RARE_LAWN, c.SAND_LIGHT, c.mix(c.SAND_LIGHT, c.STONE_LIGHT, 0.4), c.FROST, c.WHITE,
+    Stretch('Rare', c.RARE, c.RARE_LAWN, c.SAND_LIGHT, c.mix(c.BLUE, c.STONE_LIGHT, 0.5), c.FROST, c.WHITE,
             ((nature.pine, c.FROST), (nature.toadstool, c.BLUE), (nature.crystals, c.FROST)), 8),
-    Stretch('Epic', c.EPIC, c.EPIC_LAWN, c.lighter(c.GOLD, 0.3), c.mix(c.PINK, c.LILAC, 0.35), c.HEATHER, c.GOLD,
+    Stretch('Epic', c.EPIC, c.EPIC_LAWN, c.lighter(c.GOLD, 0.3), c.mix(c.PURPLE, c.PINK, 0.4), c.HEATHER, c.GOLD,
             ((nature.tree, c.GILT), (nature.toadstool, c.MAGENTA), (nature.crystals, c.GILT)), 6),
 )
 
@@ -37,11 +37,30 @@ def shield():
     return plate(SHIELD, 0.2, c.WHITE) + (face + face.turn(180)).glowing()
 
 
+def _canopy():
+    """A striped awning over the alcove, standing above the cliffs so that a shelter shows far along the run."""
+    front, back, low, high = -1.6, -SHELTER_DEPTH + 1, 8.2, 11.6
+    span = SHELTER_WIDTH / 2 + 0.6
+    profile = [(x * span, low + (high - low) * y) for x, y in arc(1, 1, 10)][::-1]
+
+    def vault(z):
+        return [(x, y, z) for x, y in profile]
+
+    stripes = lambda _, segment: (c.TEAL, c.WHITE)[segment % 2]
+    roof = loft([vault(back), vault(front)], stripes)
+    lining = loft([vault(front), vault(back)], lambda _, segment: c.darker((c.TEAL, c.MINT)[segment % 2], 0.2))
+    gable = polygon(vault(front)[::-1], c.WHITE) + polygon(vault(back), c.TEAL)
+    valance = join(decal(arc(span / 5, 0.9, 4, 180, 360), (c.WHITE, c.TEAL)[i % 2], 0.02)
+                   .at(span * (2 * i + 1) / 5 - span, low + 0.05, front) for i in range(5))
+    badge = (shield().sized(2.2).at(0, low + 1.1, front + 0.2))
+    return roof + lining + gable + valance + badge
+
+
 def shelter_posts():
-    """The mouth of a shelter that opens to +z; its shields stand out to be seen along the run."""
+    """The mouth of a shelter that opens to +z; its shields and awning stand out to be seen along the run."""
     pole = lathe([(0.4, 1.5 * i) for i in range(5)] + [(0, 7.4)], bands(c.TEAL, c.WHITE), 6)
     sign = shield().sized(1.6).turn(90).at(0, 7.6, 0.3)
-    return join((pole + sign).at(side * (SHELTER_WIDTH / 2 - 0.6), 0, -0.3) for side in (-1, 1))
+    return join((pole + sign).at(side * (SHELTER_WIDTH / 2 - 0.6), 0, -0.3) for side in (-1, 1)) + _canopy()
 
 
 def _shelter_floor():
