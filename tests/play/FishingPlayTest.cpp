@@ -97,6 +97,27 @@ TEST_F(FishingPlayTest, KeysAloneFishAndNeitherThePauseNorAnOfferCostsTheCatch) 
     ExpectFreeToWalkAway();
 }
 
+TEST_F(FishingPlayTest, TheGoalCardNamesTheNextStepOnThePierWithTheRod) {
+    StartIn(scenes::kFishingLevel);
+    const auto goal = [&] {
+        return ScreenShows("Take your rod to the")  ? "way"
+               : ScreenShows("Cast, then tap fast") ? "cast"
+                                                    : "none";
+    };
+    EXPECT_STREQ(goal(), "way");
+    Tap("RodToggle");
+    Step();
+    EXPECT_STREQ(goal(), "way");
+    ASSERT_NO_FATAL_FAILURE(GoToPierWithRod());
+    EXPECT_STREQ(goal(), "cast");
+    ASSERT_NO_FATAL_FAILURE(CastAndWaitForBite());
+    EXPECT_STREQ(goal(), "cast");
+    Tap("CancelFishing");
+    Tap("RodToggle");
+    Step();
+    EXPECT_STREQ(goal(), "way");
+}
+
 TEST_F(FishingPlayTest, HoweverAnAttemptIsBrokenOffThePlayerIsFree) {
     StartIn(scenes::kFishingLevel);
     // Only the first can be reached while the line is out; the others stand for whatever else might do it.

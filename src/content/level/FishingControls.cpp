@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "content/level/ActionButtons.h"
+#include "content/level/Goals.h"
 #include "content/level/HandItemBar.h"
 #include "content/level/Player.h"
 #include "content/templates/GizmitTable.h"
@@ -112,6 +113,10 @@ void AddFishingControls(Level& level, Angler& angler) {
 
     angler.takeRodHint = AddHint(group, "TakeRodHint", "Take out your rod", 100, 240);
     angler.findSpotHint = AddHint(group, "FindSpotHint", "Cast from the end of the pier", 0, 360);
+    // On the pier with the rod, the goal is the next step rather than the way there.
+    angler.rodOutAtSpot = AddStretch(group, "RodOutAtSpot");
+    angler.rodOutAtSpot->SetActive(false);
+    AddMomentGoal(level, *angler.rodOutAtSpot, "icons/cast", "Cast, then tap fast\nwhen a gizmit bites");
 
     HideWhileImmobile(level, *manager.playercontroller);
     angler.hiddenWhileFishing = {manager.backhomeBUtton, manager.shopbuttoningameplay};

@@ -74,6 +74,7 @@ void Angler::OnLateUpdate(float) {
     SetActive(takeRodHint, atSpot && mode->state == State::Off);
     SetActive(findSpotHint, !atSpot && mode->state != State::Off);
     SetActive(castControls, atSpot && mode->state == State::Ready);
+    SetActive(rodOutAtSpot, atSpot && mode->state != State::Off);
     SetActive(thrashing, mode->state == State::Tapping);
 }
 

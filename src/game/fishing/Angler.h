@@ -27,6 +27,7 @@ public:
     ObjectRef takeRodHint;   ///< At the spot, without the rod.
     ObjectRef findSpotHint;  ///< With the rod, away from the spot.
     ObjectRef castControls;  ///< At the spot, ready to cast.
+    ObjectRef rodOutAtSpot;  ///< At the spot, with the rod out, whatever the attempt is doing.
     ObjectRef ripples;       ///< The bobber lies in the water.
     ObjectRef thrashing;     ///< Something has bitten.
 
