@@ -25,12 +25,17 @@ bool Overlap(const Box& a, const Box& b) {
     return shared.x > 0.5f && shared.y > 0.5f;
 }
 
-/// How often a label that can be read lay on a control or another label, in labels times frames.
+/// How often a label that can be seen lay on a control or another label, and how often a label or a sign
+/// was drawn with letters too small to read, in labels times frames.
 struct Clutter {
     int onControls = 0;
     int onLabels = 0;
+    int blurred = 0;
     int seen = 0;
 };
+
+/// Pixels to an em: capitals of 4 pixels run into one another.
+constexpr float kBlurredLetters = 5.7f;
 
 class LayoutTest : public PlayTest {
 protected:
@@ -51,9 +56,13 @@ protected:
         const std::vector<Box> pieces = ScreenPieces();
         const Camera& camera = *Camera::Main(GetWorld());
         std::vector<Box> labels;
+        const LabelLayout& layout = GetWorld().Use<LabelLayout>();
         for (const Canvas* label : GetWorld().Use<Ui>().WorldCanvases()) {
-            if (!label->faceCamera || Opacity(label->Object()) < 0.25f) continue;
-            const std::optional<Box> box = GetWorld().Use<LabelLayout>().ScreenBoxOf(*label, camera);
+            if (Opacity(label->Object()) < 0.25f) continue;
+            const std::optional<float> letters = layout.LetterPixelsOf(*label, camera);
+            clutter.blurred += letters && *letters < kBlurredLetters;
+            if (!label->faceCamera) continue;
+            const std::optional<Box> box = layout.ScreenBoxOf(*label, camera);
             if (!box) continue;
             ++clutter.seen;
             const auto crosses = [&](const Box& other) { return Overlap(*box, other); };
@@ -200,8 +209,8 @@ TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {
     EXPECT_FALSE(IsOnScreen("Sell"));
 }
 
-TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnother) {
-    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnotherAndSignsFadeBeforeTheyBlur) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
         StartIn(kDayLevel);
         RunFor(1);
         const Clutter clutter = AuditTown(screen);
@@ -209,6 +218,7 @@ TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnother) {
         EXPECT_GT(clutter.seen, 1000);
         EXPECT_EQ(clutter.onControls, 0);
         EXPECT_EQ(clutter.onLabels, 0);
+        EXPECT_EQ(clutter.blurred, 0);
     }
 }
 

@@ -31,7 +31,9 @@ public:
     float fadeStart = 45;  ///< Metres from the camera at which it starts to fade.
     float fadeEnd = 60;    ///< Metres beyond which it is not drawn.
     float nearFade = 0;    ///< Metres within which it fades too; it is gone a quarter nearer.
-    float shown = 1;       ///< How much of it shows where it would cross the screen's controls (LabelLayout).
+    // Set by LabelLayout.
+    float shown = 1;  ///< How much of it is drawn: its clearance, unless its letters are too small to read.
+    float clearance = 1;  ///< How clear it is of the screen's controls and of nearer labels.
 
     explicit Canvas(Space space = Space::Screen, int sortOrder = 0) : space(space), sortOrder(sortOrder) {}
 

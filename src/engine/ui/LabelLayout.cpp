@@ -62,31 +62,41 @@ Box OnScreen(const Placement& placement, const Box& part) {
 
 LabelLayout::LabelLayout(World& world) : world(world) {}
 
-std::optional<Box> LabelLayout::ScreenBoxOf(const Canvas& label, const Camera& camera) const {
+LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Camera& camera) const {
     const Vec2 screen = world.Use<Input>().ScreenSize();
-    const Mat4 toClip = camera.ViewProjection(screen.x / screen.y);
-    Placement root = Placement::InWorld(label, camera.Object().WorldPose());
+    const Mat4 projection = camera.Projection(screen.x / screen.y);
+    const Mat4 toClip = projection * camera.View();
+    const float depth = (camera.View() * Vec4{canvas.Object().Position(), 1}).z;
+    const float pixelsPerMetre = projection[1][1] * screen.y / (2 * std::max(depth, 1.0f));
+    Placement root = Placement::InWorld(canvas, camera.Object().WorldPose());
     root.tint.a = 1;  // Where it would lie, whether or not it is shown.
 
-    std::optional<Box> found;
+    Sight sight;
     bool behind = false;
-    WalkCanvas(const_cast<SceneObject&>(label.Object()), root,
-               [&](const SceneObject& object, const Placement& placement) {
-                   const std::optional<Box> part = DrawnPart(object, placement);
-                   if (!part) return;
-                   for (const Vec2 corner : {part->min, part->max, Vec2{part->min.x, part->max.y},
-                                             Vec2{part->max.x, part->min.y}}) {
-                       const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
-                       if (clip.w < camera.nearClip) {
-                           behind = true;
-                           return;
-                       }
-                       const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
-                       found = Including(found, {pixel, pixel});
-                   }
-               });
-    if (behind) return std::nullopt;
-    return found;
+    WalkCanvas(
+        const_cast<SceneObject&>(canvas.Object()), root,
+        [&](const SceneObject& object, const Placement& placement) {
+            const std::optional<Box> part = DrawnPart(object, placement);
+            if (!part) return;
+            if (const Text* text = object.Get<Text>(); text && !text->GetText().empty()) {
+                const float scale =
+                    std::max(glm::length(Vec3{placement.matrix[0]}), glm::length(Vec3{placement.matrix[1]}));
+                const float letters = text->LayoutIn(placement.box.Size()).size * scale * pixelsPerMetre;
+                sight.letters = std::min(sight.letters.value_or(letters), letters);
+            }
+            for (const Vec2 corner :
+                 {part->min, part->max, Vec2{part->min.x, part->max.y}, Vec2{part->max.x, part->min.y}}) {
+                const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
+                if (clip.w < camera.nearClip) {
+                    behind = true;
+                    return;
+                }
+                const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
+                sight.box = Including(sight.box, {pixel, pixel});
+            }
+        });
+    if (behind) sight.box.reset();
+    return sight;
 }
 
 void LabelLayout::FindScreenPieces() {
@@ -121,13 +131,16 @@ void LabelLayout::OnPresent() {
     const Mat4 view = camera->View();
     placed.clear();
     for (Canvas* label : world.Use<Ui>().WorldCanvases()) {
-        if (!label->faceCamera) continue;
         const Vec3 seen = view * Vec4{label->Object().Position(), 1};
         if (label->AlphaAt(glm::length(seen)) <= 0) continue;
-        if (const std::optional<Box> box = ScreenBoxOf(*label, *camera)) {
-            placed.push_back({label, seen.z, *box});
+        const Sight sight = Measure(*label, *camera);
+        const float legibility =
+            sight.letters ? Clamp01((*sight.letters - kBlurredLetters) / (kLegibleLetters - kBlurredLetters))
+                          : 1;
+        if (label->faceCamera && sight.box) {
+            placed.push_back({label, seen.z, *sight.box, legibility});
         } else {
-            label->shown = 1;
+            label->shown = label->clearance * legibility;
         }
     }
     // The nearer label is the larger, and more likely the one that matters.
@@ -139,11 +152,12 @@ void LabelLayout::OnPresent() {
         const auto crosses = [&](const Box& other) { return Overlap(candidate.box, other); };
         const bool clear = std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
         Canvas& label = *candidate.label;
-        label.shown = clear ? std::min(label.shown + kShowRate * dt, 1.0f)
-                            : std::max(label.shown - kHideRate * dt, 0.0f);
+        label.clearance = clear ? std::min(label.clearance + kShowRate * dt, 1.0f)
+                                : std::max(label.clearance - kHideRate * dt, 0.0f);
+        label.shown = label.clearance * candidate.legibility;
         const float distance =
             glm::length(candidate.label->Object().Position() - camera->Object().Position());
-        if (clear && label.AlphaAt(distance) >= kLeastBlocking) {
+        if (clear && label.AlphaAt(distance) * candidate.legibility >= kLeastBlocking) {
             taken.push_back({candidate.box.min - margin, candidate.box.max + margin});
         }
     }

@@ -15,26 +15,45 @@ class World;
 /// Keeps the labels in the world clear of what the screen shows over them, and of one another. A label is a
 /// world canvas that turns to the camera; signs, which do not, are left alone. A label hides where it
 /// would cross a control, or anything of less than half the screen that a screen canvas draws (a banner, the
-/// balance, a notice), and where it would cross a nearer label; it fades back once it is clear. Reach it
-/// with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
+/// balance, a notice), and where it would cross a nearer label; it fades back once it is clear. Labels and
+/// signs alike fade out as their letters grow too small to read, rather than blur into other words. Reach
+/// it with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
 class LabelLayout final : public System {
 public:
     /// Pixels all round the screen's pieces in which a label already starts to hide, so that one that moves
     /// towards them is gone by the time it would cross them. As a fraction of the screen's height.
     static constexpr float kMargin = 0.03f;
+    /// Pixels to an em of the font below which letters start to fade, and at which they are gone: capitals
+    /// 5 pixels high still read, 4 blur.
+    static constexpr float kLegibleLetters = 7.5f;
+    static constexpr float kBlurredLetters = 5.5f;
 
     explicit LabelLayout(World& world);
 
     /// Around the letters and pictures of a label, in pixels from the screen's bottom left corner, as the
     /// camera sees it whether or not it is hidden. None when any of it lies behind the camera.
-    std::optional<Box> ScreenBoxOf(const Canvas& label, const Camera& camera) const;
+    std::optional<Box> ScreenBoxOf(const Canvas& label, const Camera& camera) const {
+        return Measure(label, camera).box;
+    }
+    /// Pixels to an em of its smallest letters, as the camera sees them. Without letters, none.
+    std::optional<float> LetterPixelsOf(const Canvas& canvas, const Camera& camera) const {
+        return Measure(canvas, camera).letters;
+    }
 
 private:
+    struct Sight {
+        std::optional<Box> box;  ///< None when any of it lies behind the camera.
+        std::optional<float> letters;
+    };
+
     struct Placed {
         Canvas* label;
         float depth;
         Box box;
+        float legibility;
     };
+
+    Sight Measure(const Canvas& canvas, const Camera& camera) const;
 
     void OnPresent() override;
     /// Finds what the screen shows that labels must keep off.
