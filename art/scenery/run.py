@@ -38,22 +38,21 @@ def shield():
 
 
 def _canopy():
-    """A striped awning over the alcove, standing above the cliffs so that a shelter shows far along the run."""
-    front, back, low, high = -1.6, -SHELTER_DEPTH + 1, 8.2, 11.6
-    span = SHELTER_WIDTH / 2 + 0.6
-    profile = [(x * span, low + (high - low) * y) for x, y in arc(1, 1, 10)][::-1]
+    """A striped awning over the alcove, above the cliffs, with a shield on each gable to be seen along the run."""
+    front, back, low, high = -1.2, -SHELTER_DEPTH + 0.6, 8.2, 11.8
+    span, middle, reach = SHELTER_WIDTH / 2 + 0.6, (front + back) / 2, (front - back) / 2
+    profile = [(middle + reach * z, low + (high - low) * y) for z, y in arc(1, 1, 10)]
 
-    def vault(z):
-        return [(x, y, z) for x, y in profile]
+    def gable(x):
+        return [(x, y, z) for z, y in profile]
 
-    stripes = lambda _, segment: (c.TEAL, c.WHITE)[segment % 2]
-    roof = loft([vault(back), vault(front)], stripes)
-    lining = loft([vault(front), vault(back)], lambda _, segment: c.darker((c.TEAL, c.MINT)[segment % 2], 0.2))
-    gable = polygon(vault(front)[::-1], c.WHITE) + polygon(vault(back), c.TEAL)
-    valance = join(decal(arc(span / 5, 0.9, 4, 180, 360), (c.WHITE, c.TEAL)[i % 2], 0.02)
+    roof = loft([gable(span), gable(-span)], lambda _, segment: (c.TEAL, c.WHITE)[segment % 2])
+    lining = loft([gable(-span), gable(span)], lambda _, segment: c.darker((c.TEAL, c.MINT)[segment % 2], 0.2))
+    ends = join(polygon(gable(x), c.WHITE) + polygon(gable(x)[::-1], c.WHITE) for x in (-span, span))
+    valance = join(decal(arc(span / 5, 0.9, 4, 180, 360), (c.TEAL, c.WHITE)[i % 2], 0.02)
                    .at(span * (2 * i + 1) / 5 - span, low + 0.05, front) for i in range(5))
-    badge = (shield().sized(2.2).at(0, low + 1.1, front + 0.2))
-    return roof + lining + gable + valance + badge
+    badges = join(shield().sized(2.3).turn(90).at(side * (span + 0.15), low + 1.5, middle) for side in (-1, 1))
+    return roof + lining + ends + valance + badges
 
 
 def shelter_posts():
