@@ -110,6 +110,14 @@ TEST_F(AdsPlayTest, TheSplashWaitsForAnAnswerWhileTheChoicesAreOpenAndThenNeverA
     EXPECT_FALSE(game::HasAdConsent(GetWorld()));
     EXPECT_FALSE(IsOnScreen("ConsentQuestion"));
     EXPECT_TRUE(ScreenShows("Ads will not be chosen to suit you."));
+
+    // Keys alone answer as well.
+    Tap("ConsentMore");
+    Driver().TapKey(engine::Key::Enter);
+    EXPECT_TRUE(game::HasAdConsent(GetWorld()));
+    Tap("ConsentMore");
+    Driver().TapKey(engine::Key::Escape);
+    EXPECT_FALSE(game::HasAdConsent(GetWorld()));
 }
 
 TEST_F(AdsPlayTest, TheCoinOfferPaysForAWholeVideoOnlyEvenWithNoNetworkAtAll) {

@@ -34,6 +34,8 @@ void Bot::Launch() {
     Boot();
     referee.Watch(GetWorld());
     FiddleFor(5);
+    // The splash waits while the choices about ads are open, until they are answered.
+    if (IsOnScreen("ConsentChoices")) PressWayOut();
 }
 
 void Bot::RunNextErrand() {

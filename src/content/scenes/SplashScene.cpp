@@ -82,10 +82,13 @@ void AddConsentCards(SceneObject& canvas, Controller& controller) {
         bind(AddButton(*card, "ConsentMore", Hue::Blue, "", "Options", kRightButton),
              &Controller::OnMoreButtonClicked, choices);
     }
-    bind(AddButton(choices, "ConsentAllow", Hue::Green, "", "Allow", kLeftButton),
-         &Controller::On_consentokMainbutton, answer);
-    bind(AddButton(choices, "ConsentWithdraw", Hue::Red, "", "Withdraw", kRightButton),
-         &Controller::On_withdraw, answer);
+    // The splash waits for one of them, so that keys alone must be able to answer too.
+    Button& allow = AddButton(choices, "ConsentAllow", Hue::Green, "", "Allow", kLeftButton);
+    allow.shortcut = Key::Enter;
+    bind(allow, &Controller::On_consentokMainbutton, answer);
+    Button& withdraw = AddButton(choices, "ConsentWithdraw", Hue::Red, "", "Withdraw", kRightButton);
+    withdraw.shortcut = Key::Escape;
+    bind(withdraw, &Controller::On_withdraw, answer);
 
     show(canvas.GetWorld().Service<PreferenceStore>().Has(game::kAdConsentKey) ? answer : question);
 }
