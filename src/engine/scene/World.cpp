@@ -1,11 +1,26 @@
 #include "engine/scene/World.h"
 
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
+namespace {
+
+/// The allocator keeps what is freed for the next frames, which a software rasteriser needs. What the old
+/// scene held would thus stay with the process for good, since the new one, built beside it, seldom
+/// fits in its holes.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 World::World(Random& random)
     : random(random),
@@ -191,6 +206,7 @@ void World::AdvanceSceneLoad() {
     sceneRoot = std::move(next);
     sceneRoot->Wake();
     DestroyDoomedObjects();
+    ReturnFreedMemory();
 }
 
 void World::SetWindowFocused(bool focused) {

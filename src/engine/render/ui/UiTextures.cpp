@@ -2,6 +2,8 @@
 
 #include <stb_image_resize.h>
 
+#include <algorithm>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/ui/QuadBatch.h"
 #include "engine/ui/Font.h"
@@ -11,8 +13,10 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 2048;  ///< The most that every ES 3 device allows.
+/// The atlas begins this high, and grows by doubling as it fills, since a software rasteriser holds
+/// every texel of it in memory.
+constexpr int kFirstAtlasHeight = 512;
 constexpr int kLargestPacked = 400;
-constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 4;
 constexpr int kChannels = Bitmap::kChannels;
 constexpr Box kWholeTexture{{0, 1}, {1, 0}};
@@ -53,7 +57,8 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 }  // namespace
 
-UiTextures::UiTextures(QuadBatch& batch) : batch(batch), atlas(kAtlasSize, kAtlasSize, GL_RGBA8) {}
+UiTextures::UiTextures(QuadBatch& batch)
+    : batch(batch), atlas(kAtlasSize, kFirstAtlasHeight, GL_RGBA8), atlasHeight(kFirstAtlasHeight) {}
 
 UiTextures::Region UiTextures::OfPicture(const Bitmap& bitmap, float shrinkage) {
     int halvings = 0;
@@ -104,28 +109,44 @@ UiTextures::Region UiTextures::Pack(const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
     const glm::ivec2 corner = Reserve({padded.width, padded.height});
     atlas.Update(corner.x, corner.y, padded.width, padded.height, GL_RGBA, padded.pixels.data());
-    const auto at = [&](int x, int y) { return Vec2{corner + 1 + glm::ivec2{x, y}} / float{kAtlasSize}; };
+    const Vec2 size{kAtlasSize, atlasHeight};
+    const auto at = [&](int x, int y) { return Vec2{corner + 1 + glm::ivec2{x, y}} / size; };
     return {&atlas, {at(0, bitmap.height), at(bitmap.width, 0)}};
 }
 
 glm::ivec2 UiTextures::Reserve(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + size.x > kAtlasSize) continue;
-        return {std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    // The lowest place on the skyline, and of those the leftmost.
+    std::optional<glm::ivec2> best;
+    for (auto first = skyline.begin(); first != skyline.end() && first->x + size.x <= kAtlasSize; ++first) {
+        int top = 0;
+        for (auto step = first; step != skyline.end() && step->x < first->x + size.x; ++step)
+            top = std::max(top, step->y);
+        if (top + size.y <= atlasHeight && (!best || top < best->y)) best = glm::ivec2{first->x, top};
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height <= kAtlasSize) {
-        shelves.push_back({top, height});
-    } else {
+    if (!best) {
+        if (atlasHeight < kAtlasSize) {
+            batch.Flush();
+            atlasHeight *= 2;
+            atlas = gl::Texture(kAtlasSize, atlasHeight, GL_RGBA8);
+        }
         EmptyAtlas();
+        return Reserve(size);
     }
-    return Reserve(size);
+
+    // The picture's top edge becomes the skyline between its sides.
+    const int left = best->x;
+    const int right = left + size.x;
+    const auto beyond = [](int x) { return [x](const glm::ivec2& step) { return step.x > x; }; };
+    const int heightOnTheRight = std::prev(std::ranges::find_if(skyline, beyond(right)))->y;
+    std::erase_if(skyline, [&](const glm::ivec2& step) { return step.x >= left && step.x <= right; });
+    auto step = skyline.insert(std::ranges::find_if(skyline, beyond(left)), {left, best->y + size.y});
+    if (right < kAtlasSize) skyline.insert(std::next(step), {right, heightOnTheRight});
+    return *best;
 }
 
 void UiTextures::EmptyAtlas() {
     batch.Flush();
-    shelves.clear();
+    skyline = {{0, 0}};
     std::erase_if(pictures, [this](const auto& entry) { return entry.second.texture == &atlas; });
     std::ranges::fill(glyphs, std::nullopt);
 }

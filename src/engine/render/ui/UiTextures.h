@@ -48,20 +48,15 @@ private:
         std::uint64_t version;
     };
 
-    /// A row of the atlas, for pictures of about one height.
-    struct Shelf {
-        int top;
-        int height;
-        int used = 0;
-    };
-
     Region Pack(const Bitmap& bitmap);
     glm::ivec2 Reserve(glm::ivec2 size);
     void EmptyAtlas();
 
     QuadBatch& batch;
     gl::Texture atlas;
-    std::vector<Shelf> shelves;
+    int atlasHeight;
+    /// The top of what is taken, from the left: each step begins at its x and lasts until the next.
+    std::vector<glm::ivec2> skyline{{0, 0}};
     std::map<std::pair<const Bitmap*, int>, Region> pictures;  ///< By how often each was halved.
     std::vector<std::optional<Region>> glyphs;
     std::list<gl::Texture> largePictures;

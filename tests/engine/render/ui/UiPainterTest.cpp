@@ -74,7 +74,7 @@ TEST_F(UiPainterTest, WorldLabelsFaceTheCameraAndFadeWithDistanceNearestOnTop) {
     EXPECT_EQ(Seen(), kZero);
 }
 
-TEST_F(UiPainterTest, AFullAtlasStartsOverWithoutSpoilingWhatWasQueued) {
+TEST_F(UiPainterTest, AFullAtlasGrowsThenStartsOverWithoutSpoilingWhatWasQueued) {
     QuadBatch batch;
     UiTextures textures{batch};
     std::vector<Bitmap> pictures(40, Bitmap::Filled(390, 390, kBlue));
