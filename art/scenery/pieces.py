@@ -150,10 +150,10 @@ def _wave(height, deep, seed):
         roll.append([(x, tip_y + radius * sin(a), tip_z + radius * cos(a)) for a in (tau * k / 6 for k in range(6))])
         if 0 < i < columns:
             blob = radius * random.uniform(1.1, 1.6) * (0.8 + 0.4 * risen)
-            spray.append(ball(blob, c.WHITE, 5, 3).sized(1.3, 1, 1).gradient(c.mix(c.SKY, c.WHITE, 0.5), c.WHITE)
+            spray.append(ball(blob, c.WHITE, 7, 3).sized(1.3, 1, 1).gradient(c.mix(c.SKY, c.WHITE, 0.5), c.WHITE)
                          .at(x + random.uniform(-0.4, 0.4), tip_y - radius - blob * random.uniform(0.3, 0.8), tip_z))
         if i % 2 == 0 and abs(t) < 0.97:
-            spray.append(ball(random.uniform(0.35, 0.6) * (1 + risen), c.WHITE, 5, 3)
+            spray.append(ball(random.uniform(0.35, 0.6) * (1 + risen), c.WHITE, 6, 3)
                          .at(x + random.uniform(-1, 1), size * random.uniform(1.02, 1.12), -0.25 * size + sway))
         spray.append(dome(random.uniform(1.5, 2.2), random.uniform(1.0, 1.8), c.WHITE, 6, 2)
                      .gradient(c.mix(light, c.WHITE, 0.6), c.WHITE).at(x * 0.97, 0, -0.42 * size + sway))
@@ -165,9 +165,9 @@ def _wave(height, deep, seed):
         streak = 0.12 * (0.5 + 0.5 * sin(column * 1.7 + seed))  # Pale runs of water up the face.
         return c.mix(tones[band], c.WHITE, 0 if band in foamy else streak)
 
-    body.faces = [face._replace(colours=[tone(i) for i in face.indices],
-                                material='glow' if all(i % points in foamy for i in face.indices) else 'water')
-                  for face in body.faces]
+    body.faces = [f._replace(colours=[tone(i) for i in f.indices],
+                             material='glow' if all(i % points in foamy for i in f.indices) else 'water')
+                  for f in body.faces]
     ends = (polygon(rings[0], c.WATER) + polygon(rings[-1][::-1], c.WATER)).material('water')
     foam = (loft(roll, c.WHITE, True).paint(lambda p, colour: c.mix(c.SKY, colour, 0.75)) + join(spray)).glowing()
     model.part('Water', body + ends + foam)
