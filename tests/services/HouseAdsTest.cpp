@@ -115,6 +115,7 @@ TEST_F(HouseAdsTest, AViewSitsAtItsPositionWhileItIsShown) {
     EXPECT_FALSE(driver.FindOnScreen("BannerAd"));
 
     mediation.ShowView("unit");
+    Step();  // A tap lands on what the player has been shown.
     driver.Tap("BannerAd");
     EXPECT_EQ(TakeNews(), (News{"loaded", "banner paid 0", "clicked"}));
     EXPECT_EQ(BoxOf("BannerAd").Centre().x, screen.x / 2);
