@@ -11,6 +11,13 @@ float Canvas::AlphaAt(float distance) const {
     return distance <= fadeStart ? 1 : (fadeEnd - distance) / (fadeEnd - fadeStart);
 }
 
+float Canvas::FacingFrom(Vec3 eye) const {
+    if (faceCamera) return 1;
+    const Vec3 toEye = eye - Object().Position();
+    const float distance = glm::length(toEye);
+    return distance > 0 ? std::abs(glm::dot(Object().Forward(), toEye / distance)) : 1;
+}
+
 void Canvas::OnEnable() {
     GetWorld().Use<Ui>().ListFor(*this).push_back(this);
 }

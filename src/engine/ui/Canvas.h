@@ -39,6 +39,9 @@ public:
 
     /// The opacity of a world canvas seen from `distance` metres.
     float AlphaAt(float distance) const;
+    /// How squarely a world canvas faces an eye at `eye`: 1 face on, down to 0 edge on, where its letters
+    /// are squeezed to nothing. One that turns to the camera always faces it.
+    float FacingFrom(Vec3 eye) const;
 
 private:
     void OnEnable() override;

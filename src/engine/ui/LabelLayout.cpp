@@ -68,33 +68,34 @@ LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Camera& came
     const Mat4 toClip = projection * camera.View();
     const float depth = (camera.View() * Vec4{canvas.Object().Position(), 1}).z;
     const float pixelsPerMetre = projection[1][1] * screen.y / (2 * std::max(depth, 1.0f));
+    const float facing = canvas.FacingFrom(camera.Object().Position());
     Placement root = Placement::InWorld(canvas, camera.Object().WorldPose());
     root.tint.a = 1;  // Where it would lie, whether or not it is shown.
 
     Sight sight;
     bool behind = false;
-    WalkCanvas(
-        const_cast<SceneObject&>(canvas.Object()), root,
-        [&](const SceneObject& object, const Placement& placement) {
-            const std::optional<Box> part = DrawnPart(object, placement);
-            if (!part) return;
-            if (const Text* text = object.Get<Text>(); text && !text->GetText().empty()) {
-                const float scale =
-                    std::max(glm::length(Vec3{placement.matrix[0]}), glm::length(Vec3{placement.matrix[1]}));
-                const float letters = text->LayoutIn(placement.box.Size()).size * scale * pixelsPerMetre;
-                sight.letters = std::min(sight.letters.value_or(letters), letters);
-            }
-            for (const Vec2 corner :
-                 {part->min, part->max, Vec2{part->min.x, part->max.y}, Vec2{part->max.x, part->min.y}}) {
-                const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
-                if (clip.w < camera.nearClip) {
-                    behind = true;
-                    return;
-                }
-                const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
-                sight.box = Including(sight.box, {pixel, pixel});
-            }
-        });
+    WalkCanvas(const_cast<SceneObject&>(canvas.Object()), root,
+               [&](const SceneObject& object, const Placement& placement) {
+                   const std::optional<Box> part = DrawnPart(object, placement);
+                   if (!part) return;
+                   if (const Text* text = object.Get<Text>(); text && !text->GetText().empty()) {
+                       const float scale = std::max(glm::length(Vec3{placement.matrix[0]}),
+                                                    glm::length(Vec3{placement.matrix[1]}));
+                       const float letters =
+                           text->LayoutIn(placement.box.Size()).size * scale * pixelsPerMetre * facing;
+                       sight.letters = std::min(sight.letters.value_or(letters), letters);
+                   }
+                   for (const Vec2 corner : {part->min, part->max, Vec2{part->min.x, part->max.y},
+                                             Vec2{part->max.x, part->min.y}}) {
+                       const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
+                       if (clip.w < camera.nearClip) {
+                           behind = true;
+                           return;
+                       }
+                       const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
+                       sight.box = Including(sight.box, {pixel, pixel});
+                   }
+               });
     if (behind) sight.box.reset();
     return sight;
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/LabelLayout.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,26 @@ TEST_F(LabelLayoutTest, SmallPicturesOfTheScreenKeepLabelsOffButABackdropDoesNot
     Place(hud, "Balance", {0, 20}, {100, 40}).Add<Image>(kWhite);
     RunFor(0.3f);
     EXPECT_EQ(label.shown, 0);
+}
+
+TEST_F(LabelLayoutTest, ASignFadesOutBeforeItsLettersAreTooSmallOrTooSqueezedToRead) {
+    struct Sight {
+        float distance;
+        float turn;  ///< Degrees away from facing the camera.
+        bool readable;
+    };
+    const Sight sights[] = {{10, 0, true}, {15, 60, true}, {10, 86, false}, {120, 0, false}};
+    for (const Sight& sight : sights) {
+        SCOPED_TRACE(testing::Message() << sight.distance << " m, " << sight.turn << " degrees");
+        Canvas& sign = NewLabel({0, 0, sight.distance}, false);
+        sign.fadeEnd = sign.fadeStart = 500;
+        sign.Object().SetRotation(AroundAxis(kUp, sight.turn));
+        sign.Object().AddChild("Word").Add<Text>("SPEED", 1.0f);
+        Step(2);
+        EXPECT_EQ(sign.shown, sight.readable ? 1 : 0);
+        sign.Object().Destroy();
+        Step();
+    }
 }
 
 }  // namespace

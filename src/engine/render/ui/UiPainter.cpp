@@ -20,6 +20,9 @@ constexpr float kLeastAlpha = 0.5f / 255;
 constexpr float kLeastTextPixels = 3;  ///< Smaller text is only a smudge.
 constexpr float kOutlineDrop = 0.25f;  ///< Of its width: an outline is heavier below, like a shadow.
 constexpr float kLabelReach = 6;       ///< Metres that a world canvas may extend beyond its own rectangle.
+/// The least share of its size that a sign seen aslant is drawn for. Its letters are smoothed as if they
+/// were that much smaller, so that strokes squeezed thinner than a pixel blend rather than vanish.
+constexpr float kLeastFacing = 0.2f;
 constexpr Box kCaret{{0.04f, -0.1f}, {0.11f, 0.8f}};  ///< In ems from the pen.
 
 /// How much a placement enlarges what it holds.
@@ -54,7 +57,9 @@ int UiPainter::PaintWorldCanvases(const Camera& camera, Vec2 viewport) {
         const Placement root = Placement::InWorld(*label.canvas, eye);
         const float radius = (kLabelReach + glm::length(root.box.Size())) * std::max(ScaleOf(root), 1.0f);
         if (!IsWithinSides(view * root.matrix[3], radius, projection)) continue;
-        const float pixelsPerMetre = projection[1][1] * viewport.y / (2 * std::max(label.depth, 1.0f));
+        const float facing = std::max(label.canvas->FacingFrom(eye.position), kLeastFacing);
+        const float pixelsPerMetre =
+            facing * projection[1][1] * viewport.y / (2 * std::max(label.depth, 1.0f));
         Paint(*label.canvas, root, {pixelsPerMetre, Image::kPixelsPerMetre});
     }
     return EndPass();
