@@ -8,6 +8,7 @@
 #include "game/level/GameManager.h"
 #include "game/player/PlayerActionMaster.h"
 #include "play/PlayTest.h"
+#include "services/ads/house/HouseAdView.h"
 
 namespace test {
 namespace {
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(HudTest, ControlsThatCanShowTogetherKeepApartAndOnScreen) {
+TEST_F(HudTest, ControlsThatCanShowTogetherKeepApartOnScreenAndLargeEnoughForAThumb) {
     StartIn(kDayLevel);
     Tap("BatToggle");
     for (const char* name : {"PickUp", "Interact", "Sell"}) Named(name).SetActive(true);
@@ -68,6 +69,9 @@ TEST_F(HudTest, ControlsThatCanShowTogetherKeepApartAndOnScreen) {
             if (!box || object.Get<DragArea>()) continue;
             const Box screen{Vec2{-0.5f}, size + 0.5f};
             EXPECT_TRUE(screen.Contains(box->min) && screen.Contains(box->max)) << object.name;
+            if (!object.GetInParents<services::HouseAdView>()) {  // An ad's size is the network's.
+                EXPECT_GE(std::min(box->Size().x, box->Size().y), size.y / 10 - 0.5f) << object.name;
+            }
             for (const auto& [name, other] : placed) {
                 const Vec2 shared = glm::min(box->max, other.max) - glm::max(box->min, other.min);
                 EXPECT_FALSE(shared.x > 0 && shared.y > 0) << object.name << " lies on " << name;

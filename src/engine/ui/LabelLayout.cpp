@@ -16,9 +16,10 @@
 namespace engine {
 namespace {
 
-constexpr float kHideRate = 20;         ///< Opacity per second, as a label goes.
-constexpr float kShowRate = 4;          ///< And as it comes back, more gently.
-constexpr float kLeastBlocking = 0.2f;  ///< A label fainter than this, by its distance, hides no other.
+constexpr float kHideRate = 20;  ///< Opacity per second, as a label goes.
+constexpr float kShowRate = 4;   ///< And as it comes back, more gently.
+constexpr float kLeastBlocking =
+    0.2f;  ///< Fainter than this by its distance or small letters, a label hides no other.
 
 bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
