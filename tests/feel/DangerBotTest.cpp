@@ -172,7 +172,7 @@ TEST_P(TownErrands, AtTheStartSpeedAreKnockedDownAtMostOnceInThreeMinutes) {
     EXPECT_LE(downs, kMinutes / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TownErrands, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, TownErrands, testing::Values(1, 2, 3, 4, 5, 6));
 
 TEST_F(DangerBot, InTheRunWhoeverSheltersAtEachWarningIsNeverHitByAWave) {
     constexpr double kMinutes = 5;

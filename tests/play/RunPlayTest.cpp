@@ -81,7 +81,7 @@ TEST_F(RunPlayTest, WhileAWaveIsAnnouncedTheGoalAndABeaconPointToTheNearestSafet
         const char* where;
         Vec3 stand, safety;
     } cases[] = {{"between two shelters", Named("FreePoint_00").Position(),
-                  Named("Shelter_02").ToWorld(kForward * 6.0f)},
+                  Named("Shelter_02").ToWorld(kForward * 3.5f)},
                  {"just inside the run", line + kForward * 3.0f, line - kForward * 4.0f}};
     for (const auto& [where, stand, safety] : cases) {
         ASSERT_TRUE(WalkTo(stand, 0.5f)) << where;

@@ -120,13 +120,13 @@ void AddRivals(Level& level) {
     SceneObject& rivals = horde.AddChild("Rivals");
     horde.Add<game::EnemyGenerator>().generatorParent = rivals;
 
-    // Each base has a keeper. Those left over come from the richest bases, and also call at the player's
-    // home.
+    // Each base has a keeper. Those left over come from the richest bases, and the first of them also
+    // calls at the player's home: one caller at the gate is a threat to watch for, two were a toll on it.
     const game::BaseList& bases = *level.manager.enemyBases;
     const int baseCount = static_cast<int>(bases.size());
     for (int i = 0; i < kRivalCount; ++i) {
-        const bool raidsHome = i >= baseCount;
-        AddRival(rivals, i, *bases.at(raidsHome ? baseCount - 1 - i % baseCount : i), raidsHome);
+        const bool extra = i >= baseCount;
+        AddRival(rivals, i, *bases.at(extra ? baseCount - 1 - i % baseCount : i), i == baseCount);
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 // In metres.
 constexpr float kPassed = 5;  ///< Behind the player, where a wave no longer touches.
 constexpr float kReadingStep = 10;
-constexpr float kBeaconHeight = 6;
-constexpr float kInsideMouth = 6;      ///< From a shelter's middle towards the run: just over its sill.
+constexpr float kBeaconHeight = 5;     ///< Below the cliff tops, so that it shows through the mouth.
+constexpr float kInsideMouth = 3.5f;   ///< From a shelter's middle towards the run: out of a wave's reach.
 constexpr float kTownStep = 4;         ///< Behind the line, where the town begins.
 constexpr float kMouthHalfWidth = 20;  ///< Of the way into the run, less a margin.
 constexpr float kArrived = 3;          ///< Where the pointers have no more to say.
