@@ -99,6 +99,14 @@ TEST_F(RunPlayTest, WhileAWaveIsAnnouncedTheGoalAndABeaconPointToTheNearestSafet
     }
 }
 
+TEST_F(RunPlayTest, AWarningAtTheMouthSendsNobodyWhoStandsInTheTownIntoTheRun) {
+    ASSERT_TRUE(WalkTo(Named("RunLine").Position() - kForward * 6.0f + kRight * 30.0f, 0.5f));
+    ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 40));
+    Step(2);
+    EXPECT_FALSE(Named("SafetyBeacon").IsActiveInHierarchy());
+    EXPECT_FALSE(IsOnScreen("SafetyArrow"));
+}
+
 TEST_F(RunPlayTest, WhoeverHeedsTheWarningReachesAShelterAndStaysDry) {
     ASSERT_TRUE(WalkTo(Named("FreePoint_00")));  // As far from a shelter as one can be.
     ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 30));

@@ -46,6 +46,8 @@ float WaveAlarm::GapAhead(float z) const {
 }
 
 Vec3 WaveAlarm::Refuge(Vec3 from) const {
+    // Whoever still stands in the town is out of the waves' way already.
+    if (from.z <= lineZ - kTownStep) return Flattened(from);
     Vec3 nearest{std::clamp(from.x, -kMouthHalfWidth, kMouthHalfWidth), 0, lineZ - kTownStep};
     for (const auto& shelter : shelters) {
         const Vec3 inside = shelter ? shelter->ToWorld(kForward * kInsideMouth) : nearest;
