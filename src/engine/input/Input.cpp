@@ -106,7 +106,7 @@ void Input::OnFrameBegin() {
     // Events wait out a scene's first frame, so that no button calls a component that has not started.
     if (std::exchange(knownScene, world.SceneRoot()) != &world.SceneRoot()) return;
 
-    if (receiver) receiver->BeginInput();
+    if (receiver) receiver->BeginInput(!queue.empty());
     // By index and by value, because a click may cost the focus, which empties the queue.
     for (std::size_t i = 0; i < queue.size(); ++i) Apply(Message{std::move(queue[i])});
     queue.clear();

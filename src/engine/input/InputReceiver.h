@@ -20,8 +20,8 @@ inline constexpr PointerId kMousePointer = std::numeric_limits<PointerId>::min()
 /// pressed on. Events that wait out a scene's first frame were made on the scene before.
 class InputReceiver {
 public:
-    /// Before and after the events of each frame.
-    virtual void BeginInput() = 0;
+    /// Before and after the events of each frame. `anyEvents` tells whether any come.
+    virtual void BeginInput(bool anyEvents) = 0;
     virtual void EndInput() = 0;
 
     virtual void OnPointerDown(PointerId id, Vec2 position, std::uint64_t seenFrame) = 0;

@@ -63,17 +63,11 @@ const std::vector<Canvas*>& Ui::ScreenCanvases() {
 }
 
 void Ui::OnPresent() {
-    CollectTargets();
-    seen.clear();
-    for (const Target& target : targets) {
-        const bool usable =
-            target.control && target.control->interactable && !target.object->IsBeingDestroyed();
-        seen.push_back({usable ? target.control : nullptr, target.blocks, target.placement});
-    }
     seenFrame = world.GetTime().frame;
 }
 
-void Ui::BeginInput() {
+void Ui::BeginInput(bool anyEvents) {
+    if (anyEvents) RememberWhatIsSeen();
     DropUnusableControls();
 }
 
@@ -187,6 +181,16 @@ void Ui::DropUnusableControls() {
     });
     const Target* field = cursorOwner ? TargetOf(*cursorOwner) : nullptr;
     if (!field || !IsUsable(*field, field->Centre())) cursorOwner = nullptr;
+}
+
+void Ui::RememberWhatIsSeen() {
+    CollectTargets();
+    seen.clear();
+    for (const Target& target : targets) {
+        const bool usable =
+            target.control && target.control->interactable && !target.object->IsBeingDestroyed();
+        seen.push_back({usable ? target.control : nullptr, target.blocks, target.placement});
+    }
 }
 
 const Ui::Seen* Ui::FindSeen(const Control& control, std::uint64_t frame) const {

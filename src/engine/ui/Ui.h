@@ -64,7 +64,7 @@ private:
 
     void OnPresent() override;
 
-    void BeginInput() override;
+    void BeginInput(bool anyEvents) override;
     void EndInput() override;
     void OnPointerDown(PointerId id, Vec2 position, std::uint64_t seenFrame) override;
     void OnPointerMove(PointerId id, Vec2 position) override;
@@ -80,6 +80,8 @@ private:
     const Target* TargetOf(const Control& control) const;
     bool IsUsable(const Target& target, Vec2 position) const;
     void DropUnusableControls();
+    /// Until the frame is drawn, the scene is as the player saw it, but for what was destroyed since.
+    void RememberWhatIsSeen();
     /// The control as the picture of `frame` showed it, if that is the picture last drawn and it was usable.
     const Seen* FindSeen(const Control& control, std::uint64_t frame) const;
     /// Whether a press made on the picture of `frame` at `position` met the control there, usable.
@@ -97,7 +99,7 @@ private:
     std::vector<Target> targets;  ///< From back to front. Stale once a control has been told anything.
     /// From back to front. A press reaches only a control that the player saw where it landed.
     std::vector<Seen> seen;
-    std::uint64_t seenFrame = 0;
+    std::uint64_t seenFrame = 0;  ///< The frame last drawn.
     std::vector<Grip> grips;
     Ref<InputField> cursorOwner;
 };
