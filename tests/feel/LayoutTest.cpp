@@ -25,11 +25,12 @@ bool Overlap(const Box& a, const Box& b) {
     return shared.x > 0.5f && shared.y > 0.5f;
 }
 
-/// How often a label that can be seen lay on a control or another label, and how often a label or a sign
-/// was drawn with letters too small to read, in labels times frames.
+/// How often a label that can be seen lay on a control or another label or was cut by the screen's edge, and
+/// how often a label or a sign was drawn with letters too small to read, in labels times frames.
 struct Clutter {
     int onControls = 0;
     int onLabels = 0;
+    int cut = 0;
     int blurred = 0;
     int seen = 0;
 };
@@ -54,20 +55,22 @@ protected:
 
     void Count(Clutter& clutter) const {
         const std::vector<Box> pieces = ScreenPieces();
+        const Box screen{{}, GetWorld().Use<Input>().ScreenSize()};
         const Camera& camera = *Camera::Main(GetWorld());
         std::vector<Box> labels;
         const LabelLayout& layout = GetWorld().Use<LabelLayout>();
         for (const Canvas* label : GetWorld().Use<Ui>().WorldCanvases()) {
             if (Opacity(label->Object()) < 0.25f) continue;
+            const std::optional<Box> box = layout.ScreenBoxOf(*label, camera);
+            if (!box || !Overlap(*box, screen)) continue;
             const std::optional<float> letters = layout.LetterPixelsOf(*label, camera);
             clutter.blurred += letters && *letters < kBlurredLetters;
             if (!label->faceCamera) continue;
-            const std::optional<Box> box = layout.ScreenBoxOf(*label, camera);
-            if (!box) continue;
             ++clutter.seen;
             const auto crosses = [&](const Box& other) { return Overlap(*box, other); };
             clutter.onControls += std::ranges::any_of(pieces, crosses);
             clutter.onLabels += std::ranges::any_of(labels, crosses);
+            clutter.cut += !screen.Contains(box->min) || !screen.Contains(box->max);
             labels.push_back(*box);
         }
     }
@@ -209,7 +212,7 @@ TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {
     EXPECT_FALSE(IsOnScreen("Sell"));
 }
 
-TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnotherAndSignsFadeBeforeTheyBlur) {
+TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsTheScreensEdgeAndOneAnotherAndSignsFadeBeforeTheyBlur) {
     for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
         StartIn(kDayLevel);
         RunFor(1);
@@ -218,6 +221,7 @@ TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsAndOneAnotherAndSignsFadeBefore
         EXPECT_GT(clutter.seen, 1000);
         EXPECT_EQ(clutter.onControls, 0);
         EXPECT_EQ(clutter.onLabels, 0);
+        EXPECT_EQ(clutter.cut, 0);
         EXPECT_EQ(clutter.blurred, 0);
     }
 }

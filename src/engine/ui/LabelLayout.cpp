@@ -16,10 +16,9 @@
 namespace engine {
 namespace {
 
-constexpr float kHideRate = 20;  ///< Opacity per second, as a label goes.
-constexpr float kShowRate = 4;   ///< And as it comes back, more gently.
-constexpr float kLeastBlocking =
-    0.2f;  ///< Fainter than this by its distance or small letters, a label hides no other.
+constexpr float kShowRate = 4;  ///< Opacity per second, as a label comes back. It goes at once.
+/// Fainter than this by its distance or the size of its letters, a label hides no other.
+constexpr float kLeastBlocking = 0.2f;
 
 bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -130,6 +129,7 @@ void LabelLayout::OnPresent() {
     FindScreenPieces();
     for (Box& piece : pieces) piece = {piece.min - margin, piece.max + margin};
 
+    const Box screen{Vec2{margin}, world.Use<Input>().ScreenSize() - margin};
     const Mat4 view = camera->View();
     placed.clear();
     for (Canvas* label : world.Use<Ui>().WorldCanvases()) {
@@ -152,10 +152,12 @@ void LabelLayout::OnPresent() {
     taken.clear();
     for (const Placed& candidate : placed) {
         const auto crosses = [&](const Box& other) { return Overlap(candidate.box, other); };
-        const bool clear = std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
+        // One that the edge of the screen cuts can no more be read than one under a control.
+        const bool within = screen.Contains(candidate.box.min) && screen.Contains(candidate.box.max);
+        const bool clear =
+            within && std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
         Canvas& label = *candidate.label;
-        label.clearance = clear ? std::min(label.clearance + kShowRate * dt, 1.0f)
-                                : std::max(label.clearance - kHideRate * dt, 0.0f);
+        label.clearance = clear ? std::min(label.clearance + kShowRate * dt, 1.0f) : 0.0f;
         label.shown = label.clearance * candidate.legibility;
         const float distance =
             glm::length(candidate.label->Object().Position() - camera->Object().Position());

@@ -15,13 +15,13 @@ class World;
 /// Keeps the labels in the world clear of what the screen shows over them, and of one another. A label is a
 /// world canvas that turns to the camera; signs, which do not, are left alone. A label hides where it
 /// would cross a control, or anything of less than half the screen that a screen canvas draws (a banner, the
-/// balance, a notice), and where it would cross a nearer label; it fades back once it is clear. Labels and
+/// balance, a notice), a nearer label or the edge of the screen; it fades back once it is clear. Labels and
 /// signs alike fade out as their letters grow too small to read, rather than blur into other words. Reach
 /// it with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
 class LabelLayout final : public System {
 public:
-    /// Pixels all round the screen's pieces in which a label already starts to hide, so that one that moves
-    /// towards them is gone by the time it would cross them. As a fraction of the screen's height.
+    /// Room kept all round the screen's pieces and inside its edges, as a fraction of the screen's height, so
+    /// that a label does not touch them either.
     static constexpr float kMargin = 0.03f;
     /// Pixels to an em of the font below which letters start to fade, and at which they are gone: capitals
     /// 5 pixels high still read, 4 blur.

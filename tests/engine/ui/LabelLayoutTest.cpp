@@ -25,16 +25,18 @@ protected:
     }
 };
 
-TEST_F(LabelLayoutTest, ALabelHidesWhereItWouldCrossAControlAndReturnsWhenThatGoes) {
+TEST_F(LabelLayoutTest, ALabelHidesWhereItWouldCrossAControlOrTheScreensEdgeAndReturnsWhenClear) {
     Canvas& label = NewLabel({0, 0, 10});
     Canvas& sign = NewLabel({0, 0, 12}, false);
     Canvas& aside = NewLabel({6, 0, 10});
+    Canvas& cut = NewLabel({10.3f, 0, 10});  // By the right edge of the screen.
     SceneObject& button = Place(hud, "Button");
     button.Add<Button>();
     RunFor(0.3f);
     EXPECT_EQ(label.shown, 0);
     EXPECT_EQ(sign.shown, 1) << "a sign is part of the scenery";
     EXPECT_EQ(aside.shown, 1);
+    EXPECT_EQ(cut.shown, 0);
 
     button.SetActive(false);
     Step();
