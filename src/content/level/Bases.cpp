@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseLockController.h"
@@ -95,6 +96,8 @@ void AddHomeLock(SceneObject& building) {
     auto& lock = AddLock<game::BaseLockController>(building);
     lock.Object().Add<SphereCollider>(1.7f, kUp * 0.5f).SetTrigger();
     SceneObject& board = AddBillboard(Marker(lock.Object(), "Label"), "Status", kZero, kLabelSize, 34);
+    // The player stands under it, and the home's walls may bring the camera close.
+    board.Get<Canvas>()->nearFade = 3;
     lock.label = AddLabel(board, "", 0.55f, {{}, kLabelSize});
     // Locking says so in a notice first, and the countdown follows.
     board.Add<CanvasGroup>();
