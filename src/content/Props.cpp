@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/CameraSolids.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,6 +29,7 @@ SceneObject& AddScenery(SceneObject& parent, std::string_view name, const Pose& 
         auto* renderer = node->Get<MeshRenderer>();
         if (renderer && node->name.starts_with("Ground")) renderer->castsShadow = false;
     }
+    AddCameraSolids(object);
     return object;
 }
 

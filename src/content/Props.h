@@ -16,7 +16,7 @@ const Model& ModelNamed(const SceneObject& anywhere, std::string_view name);
 SceneObject& AddModel(SceneObject& parent, std::string_view name, const Model::NodeFilter& wanted = {});
 
 /// A model of "scenery/" at a world pose, with its colliders. Those that are taller than they look
-/// go on the barrier layer, which the camera sees through.
+/// go on the barrier layer, which the camera sees through; what is drawn gets the camera's own.
 SceneObject& AddScenery(SceneObject& parent, std::string_view name, const Pose& pose = {});
 
 /// The node of that name in a placed model. Throws AssetError when it has none.

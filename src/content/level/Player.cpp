@@ -40,6 +40,7 @@ game::MoveBehaviour& AddLocomotion(SceneObject& player) {
 
     auto& manager = player.Add<game::BasicBehaviour>();
     manager.turnSmoothing = 0.16f;
+    manager.groundLayers = ~LayerMask{game::layers::kCameraSolid};
 
     auto& move = player.Add<game::MoveBehaviour>();
     move.sprintSpeed = kSprintFactor * static_cast<float>(game::PlayerUtilityScript::SavedSpeed());
@@ -107,27 +108,29 @@ void AddDust(SceneObject& player) {
 Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     SceneObject& rig = root.AddChild("CameraRig");
     auto& follow = rig.Add<game::ThirdPersonCameraPro>();
-    follow.pivotOffset = kUp * 2.3f;
+    follow.pivotOffset = kUp * 1.8f;  // Below the lowest boughs and eaves that one walks under.
     follow.shoulderOffset = kZero;
     follow.sensitivityX = 6;
     follow.sensitivityY = 3;
     follow.minVerticalAngle = 18;  // Also the pitch that a level begins with.
     follow.maxVerticalAngle = 60;
     follow.defaultDistance = 9;
-    follow.minDistance = 0.8f;
-    follow.collisionLayers = {Layer::Default};
+    follow.minDistance = 0.25f;
+    follow.collisionLayers = {Layer::Default, game::layers::kCameraSolid};
     follow.collisionRadius = 0.35f;
-    follow.wallHeightBoost = 3;  // Backed against a wall, it looks down from above.
+    follow.wallHeightBoost = 0.6f;
     follow.wallBoostSpeed = 8;
     follow.collisionDamping = 7;
     follow.lookSmooth = 40;  // Any lag turns the view, and the controls with it, in a sideways run.
-    follow.cutDistance = 20;
+    follow.cutDistance = 3;  // Farther than a sprint goes in one frame.
 
     // The view until there is a player to follow.
     const Quat view = player.Rotation() * AroundAxis(kRight, follow.minVerticalAngle);
     rig.SetWorldPose(
         {player.Position() + follow.pivotOffset - view * kForward * follow.defaultDistance, view});
-    return rig.AddChild("MainCamera").Add<Camera>();
+    auto& camera = rig.AddChild("MainCamera").Add<Camera>();
+    camera.nearClip = 0.1f;  // Backed against a wall, the camera comes close to it.
+    return camera;
 }
 
 }  // namespace

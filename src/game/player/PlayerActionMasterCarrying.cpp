@@ -23,7 +23,8 @@ constexpr float kProbeLength = 5;
 constexpr float kGroundClearance = 0.05f;
 
 /// Heads and the tops of invisible walls are no ground to land on.
-constexpr LayerMask kGround = ~LayerMask{layers::kPlayer, layers::kEnemy, layers::kGizmit, layers::kBarrier};
+constexpr LayerMask kGround =
+    ~LayerMask{layers::kPlayer, layers::kEnemy, layers::kGizmit, layers::kBarrier, layers::kCameraSolid};
 
 }  // namespace
 

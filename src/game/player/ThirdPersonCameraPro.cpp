@@ -27,6 +27,7 @@ bool ThirdPersonCameraPro::ResolveTarget(bool snap) {
     if (_target == &player) return true;
 
     _target = player;
+    _lastTargetPosition = player.Position();
     if (!snap) return true;
     _currentY = std::clamp(kFirstPitch, minVerticalAngle, maxVerticalAngle);
     SnapBehindTarget();
@@ -43,18 +44,22 @@ void ThirdPersonCameraPro::SnapBehindTarget() {
 
 void ThirdPersonCameraPro::OnLateUpdate(float dt) {
     if (!ResolveTarget(false)) return;
+    // After a cut the camera starts where it would have come to rest, rather than sweeping in.
+    const bool cut = glm::distance(_target->Position(), _lastTargetPosition) > cutDistance;
+    if (cut) SnapBehindTarget();
+    _lastTargetPosition = _target->Position();
     const Vec3 focus = _target->Position() + kUp * pivotOffset.y + _target->Right() * pivotOffset.x;
-    if (glm::distance(focus, _currentFocusPosition) > cutDistance) SnapBehindTarget();
 
     const Quat orbit = Orbit();
     const Vec3 back = orbit * -kForward;
     const Vec3 shoulder = orbit * shoulderOffset;
-    _currentFocusPosition = Lerp(_currentFocusPosition, focus, dt * pivotSmooth);
+    _currentFocusPosition = cut ? focus : Lerp(_currentFocusPosition, focus, dt * pivotSmooth);
 
-    const bool pulledIn = FitDistance(shoulder, back, dt);
+    const bool pulledIn = FitDistance(shoulder, back, dt, cut);
     const Vec3 wanted =
         _currentFocusPosition + kUp * _currentHeightOffset + shoulder + back * _currentDistance;
-    Object().SetPosition(Lerp(Object().Position(), ClearView(wanted, pulledIn), dt * lookSmooth));
+    const Vec3 place = ClearView(wanted, pulledIn);
+    Object().SetPosition(cut ? place : Lerp(Object().Position(), place, dt * lookSmooth));
     Object().LookAt(_currentFocusPosition);
 }
 
@@ -65,7 +70,7 @@ Quat ThirdPersonCameraPro::Orbit() {
     return FromEuler({_currentY, _currentX, 0});
 }
 
-bool ThirdPersonCameraPro::FitDistance(Vec3 shoulder, Vec3 back, float dt) {
+bool ThirdPersonCameraPro::FitDistance(Vec3 shoulder, Vec3 back, float dt, bool settle) {
     Physics& physics = GetWorld().Use<Physics>();
     const float preferred = std::max({defaultDistance, minDistance, comfortableMinDistance});
     const auto wall = physics.SphereCast(_currentFocusPosition, collisionRadius, shoulder + back * preferred,
@@ -79,10 +84,16 @@ bool ThirdPersonCameraPro::FitDistance(Vec3 shoulder, Vec3 back, float dt) {
         lift = std::max(lift, wallHeightBoost * 0.5f);
     }
 
-    _currentHeightOffset =
-        SmoothDamp(_currentHeightOffset, lift, _heightVelocity, SmoothTime(wallBoostSpeed), dt);
-    _currentDistance =
-        SmoothDamp(_currentDistance, distance, _distanceVelocity, SmoothTime(collisionDamping), dt);
+    if (settle) {
+        _currentHeightOffset = lift;
+        _currentDistance = distance;
+        _heightVelocity = _distanceVelocity = 0;
+    } else {
+        _currentHeightOffset =
+            SmoothDamp(_currentHeightOffset, lift, _heightVelocity, SmoothTime(wallBoostSpeed), dt);
+        _currentDistance =
+            SmoothDamp(_currentDistance, distance, _distanceVelocity, SmoothTime(collisionDamping), dt);
+    }
     return wall.has_value();
 }
 

@@ -46,7 +46,8 @@ public:
     std::string inputX = "Mouse X";
     std::string inputY = "Mouse Y";
 
-    /// A player this far from the focus has teleported: the camera snaps instead of flying after.
+    /// A player who has come this far since the last frame has teleported: the camera snaps behind
+    /// instead of flying after.
     float cutDistance = std::numeric_limits<float>::infinity();
 
     /// Binds the camera to the player; false while there is none. `snap` puts a newly bound camera behind
@@ -59,8 +60,9 @@ private:
 
     void SnapBehindTarget();
     engine::Quat Orbit();
-    /// Says whether something stands between the focus and the preferred place.
-    bool FitDistance(engine::Vec3 shoulder, engine::Vec3 back, float dt);
+    /// Says whether something stands between the focus and the preferred place. With `settle`, the
+    /// distance and lift are where they would come to rest.
+    bool FitDistance(engine::Vec3 shoulder, engine::Vec3 back, float dt, bool settle);
     engine::Vec3 ClearView(engine::Vec3 wanted, bool pulledIn) const;
     std::optional<engine::CastHit> CastToFocus(engine::Vec3 from) const;
 
@@ -72,6 +74,7 @@ private:
     float _distanceVelocity = 0;
     float _heightVelocity = 0;
     engine::Ref<engine::SceneObject> _target;
+    engine::Vec3 _lastTargetPosition = engine::kZero;  ///< Where the late step last found the player.
 };
 
 }  // namespace game

@@ -59,11 +59,26 @@ TEST_F(FollowCamera, StepsUpToSeeOverWhatOnlyTheViewCastMeets) {
 }
 
 TEST_F(FollowCamera, CutsToAPlayerWhoHasTeleported) {
-    follow.cutDistance = 20;
+    follow.cutDistance = 3;
     Settled();
     body.SetWorldPose({{0, 0, 150}, AroundAxis(kUp, 180)});
     Step();
     EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{0, 0, 158}, 0.01f));
+
+    // A short jump, such as home from beside it, turns the camera to the new heading as well.
+    body.SetWorldPose({{4, 0, 150}, AroundAxis(kUp, 90)});
+    Step();
+    EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{-4, 0, 150}, 0.01f));
+}
+
+TEST_F(FollowCamera, FollowsARunnerWithoutCutting) {
+    follow.cutDistance = 3;
+    Settled();
+    for (int frame = 1; frame <= 20; ++frame) {
+        body.SetWorldPose({{0, 0, 1.2f * static_cast<float>(frame)}});
+        Step();
+    }
+    EXPECT_GT(glm::distance(rig.Position(), kFocus + Vec3{0, 0, 24 - 8}), 1) << "it trails the runner";
 }
 
 }  // namespace

@@ -109,7 +109,10 @@ void BasicBehaviour::Repositioning() {
 bool BasicBehaviour::IsGrounded() const {
     const float radius = colExtents.x;
     const Vec3 from = Object().Position() + kUp * (2 * radius);
-    return GetWorld().Use<Physics>().SphereCast(from, radius, -kUp, radius + kGroundReach).has_value();
+    return GetWorld()
+        .Use<Physics>()
+        .SphereCast(from, radius, -kUp, radius + kGroundReach, groundLayers)
+        .has_value();
 }
 
 }  // namespace game

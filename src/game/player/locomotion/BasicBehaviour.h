@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Layer.h"
 #include "game/player/locomotion/GenericBehaviour.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     float locomotionSpeedMultiplier = 1;  ///< The animator's playback speed.
     float turnSmoothing = 0.06f;          ///< The share of a turn made in one fixed step.
     std::string sprintButton = "Sprint";
+    engine::LayerMask groundLayers = engine::LayerMask::All();  ///< What the ground test stands on.
 
     float GetH() const { return h; }
     float GetV() const { return v; }
