@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-/// No keyboard repeats a key sooner after its press, in seconds; the shortest delay that desktops offer is
-/// a quarter of a second.
-constexpr double kEarliestRepeat = 0.25;
+/// A little under the shortest delay after which keyboards are set to repeat a key, in seconds. A finger
+/// that taps faster than about seven times a second presses again sooner.
+constexpr double kEarliestRepeat = 0.15;
 
 }  // namespace
 
@@ -165,14 +165,16 @@ void Input::ApplyKeyPress(Key key, std::uint64_t seenFrame) {
     const bool repeated = IsRepeat(state);
     state.physicallyDown = true;
     if (!WantsText()) keysInUse = true;
-    // The events of a frame came about at some time since the last frame began.
-    if (!repeated) state.downSince = clock - world.GetTime().unscaledDelta;
+    // The events of a frame came about at some time since the last frame began, so the press came at the
+    // latest now.
+    if (!repeated) state.downSince = clock;
     const bool taken = receiver && receiver->OnKey(key, repeated, seenFrame);
     if (!taken && !repeated && !world.IsPaused()) state.reachedGame = state.pressed = true;
 }
 
 bool Input::IsRepeat(const KeyState& state) const {
-    return state.physicallyDown && clock - state.downSince >= kEarliestRepeat;
+    // Only as long as the key has surely been down: the frames blur when each event came.
+    return state.physicallyDown && clock - world.GetTime().unscaledDelta - state.downSince >= kEarliestRepeat;
 }
 
 void Input::ApplyPointerPress(PointerId id, Vec2 position, std::uint64_t seenFrame) {

@@ -103,7 +103,7 @@ private:
         bool reachedGame = false;  ///< The press that holds it down was not taken by the interface.
         bool held = false;
         bool pressed = false;
-        double downSince = 0;  ///< The earliest moment of the press that holds it down, on `clock`.
+        double downSince = 0;  ///< The latest moment of the press that holds it down, on `clock`.
     };
 
     /// A named axis or button. A button has positive keys only.

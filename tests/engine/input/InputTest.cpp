@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <vector>
+
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -55,6 +57,25 @@ TEST_F(InputTest, AKeyPressedAgainSoonerThanAnyKeyboardRepeatsIsPressedAgain) {
             presses += input.ButtonDown("Jump");
         }
         EXPECT_EQ(presses, frame < 0.04f ? 10 : 4);
+        input.ReleaseKey(Key::Space);
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(InputTest, AKeyHeldOnAKeyboardThatRepeatsSoonIsPressedOnce) {
+    // Down at once, then again after 0.2 s and 30 times a second, as keyboards set to their quickest do.
+    std::vector<float> keyDowns{0};
+    for (float t = 0.2f; t < 1.5f; t += 1 / 30.0f) keyDowns.push_back(t);
+    for (const float frame : {1 / 30.0f, 1 / 60.0f, 1 / 144.0f}) {
+        SCOPED_TRACE(frame);
+        int presses = 0;
+        auto next = keyDowns.begin();
+        for (float t = 0; t < 1.5f; t += frame) {
+            for (; next != keyDowns.end() && *next < t + frame; ++next) input.PressKey(Key::Space);
+            world.Step(frame);
+            presses += input.ButtonDown("Jump");
+        }
+        EXPECT_EQ(presses, 1);
         input.ReleaseKey(Key::Space);
         RunFor(0.5f);
     }
