@@ -202,6 +202,12 @@ TEST_F(LayoutTest, LockingTheHomeSaysSoOnceAtATime) {
     }
     EXPECT_EQ(bothShown, 0);
     EXPECT_TRUE(labelShown) << "the countdown never showed";
+
+    // A notice about something else, such as one that stays until the next, leaves the countdown in view.
+    game::GameManager::Instance->ShowCenterMessage("Not enough money!");
+    Step(2);
+    EXPECT_TRUE(IsOnScreen("Notice"));
+    EXPECT_GT(Opacity(lock.label->Object()), 0.05f);
 }
 
 TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {

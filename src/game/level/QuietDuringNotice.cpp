@@ -10,9 +10,10 @@ void QuietDuringNotice::Follow() {
     auto* group = Object().Get<engine::CanvasGroup>();
     if (!group) return;
     const GameManager* manager = GameManager::Instance.Get();
-    const bool noticeShown =
-        manager && manager->allBasesFullText && manager->allBasesFullText->Object().IsActiveInHierarchy();
-    group->alpha = noticeShown ? 0.0f : 1.0f;
+    const auto& notice = manager ? manager->allBasesFullText : GameManager::TextRef{};
+    const bool sayingTheSame = notice && notice->Object().IsActiveInHierarchy() &&
+                               notice->GetText().starts_with(noticesStartingWith);
+    group->alpha = sayingTheSame ? 0.0f : 1.0f;
 }
 
 }  // namespace game
