@@ -274,10 +274,7 @@ void AddTo(SceneObject& node, const std::vector<Bounds>& reach, Cache& cache) {
 }  // namespace
 
 void AddCameraSolids(SceneObject& model) {
-    Physics& physics = model.GetWorld().Use<Physics>();
-    for (unsigned layer = 0; layer < 32; ++layer) {
-        physics.SetLayersCollide(game::layers::kCameraSolid, static_cast<Layer>(layer), false);
-    }
+    model.GetWorld().Use<Physics>().SetQueriedOnly(game::layers::kCameraSolid);
     const std::vector<Bounds> reach = ReachOf(model);
     if (reach.empty()) return;
     Cache cache;

@@ -26,11 +26,13 @@ Shape Collider::WorldShape() const {
 }
 
 void Collider::OnEnable() {
-    GetWorld().Use<Physics>().colliders->Add(*this);
+    GetWorld().Use<Physics>().SetFor(Object().layer).Add(*this);
 }
 
 void Collider::OnDisable() {
-    GetWorld().Use<Physics>().colliders->Remove(*this);
+    Physics& physics = GetWorld().Use<Physics>();
+    physics.colliders->Remove(*this);
+    physics.queriedOnly->Remove(*this);
 }
 
 void AddSolids(SceneObject& root) {

@@ -19,6 +19,7 @@ constexpr float kLongestCast = 1e5f;
 Physics::Physics(World& world)
     : world(world),
       colliders(std::make_unique<ColliderSet>()),
+      queriedOnly(std::make_unique<ColliderSet>()),
       mover(std::make_unique<BodyMover>(*colliders)),
       contacts(std::make_unique<ContactTracker>(*colliders)) {}
 
@@ -28,13 +29,23 @@ void Physics::SetLayersCollide(Layer a, Layer b, bool collide) {
     colliders->SetLayersCollide(a, b, collide);
 }
 
+void Physics::SetQueriedOnly(Layer layer) {
+    queriedOnlyLayers.Add(layer);
+}
+
+template <class Visit>
+void Physics::ForEachIn(const AlignedBox& region, LayerMask layers, bool withTriggers, Visit visit) {
+    const auto kinds = withTriggers ? ColliderSet::Kinds::SolidsAndTriggers : ColliderSet::Kinds::Solids;
+    colliders->ForEachIn(region, layers, kinds, visit);
+    if (layers.Shares(queriedOnlyLayers)) queriedOnly->ForEachIn(region, layers, kinds, visit);
+}
+
 const std::vector<Collider*>& Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     const Shape sphere{.center = center, .radius = radius};
     overlaps.clear();
-    colliders->ForEachIn(sphere.Bounds(), layers, ColliderSet::Kinds::SolidsAndTriggers,
-                         [&](const ColliderEntry& entry) {
-                             if (ShapesTouch(sphere, entry.shape)) overlaps.push_back(entry.collider);
-                         });
+    ForEachIn(sphere.Bounds(), layers, true, [&](const ColliderEntry& entry) {
+        if (ShapesTouch(sphere, entry.shape)) overlaps.push_back(entry.collider);
+    });
     return overlaps;
 }
 
@@ -50,7 +61,7 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
 
     std::optional<CastHit> nearest;
     const AlignedBox region = sphere.Bounds().Swept(direction * maxDistance);
-    colliders->ForEachIn(region, layers, ColliderSet::Kinds::Solids, [&](const ColliderEntry& entry) {
+    ForEachIn(region, layers, false, [&](const ColliderEntry& entry) {
         const auto hit = Sweep(sphere, direction, maxDistance, entry.shape);
         if (!hit) return;
         maxDistance = hit->distance;

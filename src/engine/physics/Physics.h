@@ -33,6 +33,9 @@ public:
     /// Whether two layers block each other and have trigger contacts; at first all do. Set it up
     /// before the colliders meet. Queries go by their own masks alone.
     void SetLayersCollide(Layer a, Layer b, bool collide);
+    /// Marks a layer whose colliders only queries find: they stop no body, touch no trigger, and cost the
+    /// steps nothing however many there are. Set it up before such colliders are enabled.
+    void SetQueriedOnly(Layer layer);
 
     /// The colliders, triggers too, that touch a sphere, in the order they were enabled.
     /// The list is overwritten by the next call.
@@ -55,9 +58,15 @@ private:
     void OnFixedStepsDone(float fraction) override;
 
     void MeasureTravel(float dt);
+    ColliderSet& SetFor(Layer layer) { return queriedOnlyLayers.Contains(layer) ? *queriedOnly : *colliders; }
+    /// Both sets, the queried-only colliders after the others.
+    template <class Visit>
+    void ForEachIn(const AlignedBox& region, LayerMask layers, bool withTriggers, Visit visit);
 
     World& world;
     std::unique_ptr<ColliderSet> colliders;
+    std::unique_ptr<ColliderSet> queriedOnly;  ///< Kept apart, so that the steps never walk them.
+    LayerMask queriedOnlyLayers;
     std::unique_ptr<BodyMover> mover;
     std::unique_ptr<ContactTracker> contacts;
     std::vector<Collider*> overlaps;

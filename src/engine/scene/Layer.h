@@ -18,6 +18,8 @@ public:
     static constexpr LayerMask All() { return ~LayerMask{}; }
 
     constexpr bool Contains(Layer layer) const { return (bits & Bit(layer)) != 0; }
+    constexpr bool Shares(LayerMask other) const { return (bits & other.bits) != 0; }
+    constexpr void Add(Layer layer) { bits |= Bit(layer); }
 
     /// Every layer but these.
     constexpr LayerMask operator~() const {

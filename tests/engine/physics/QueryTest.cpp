@@ -28,6 +28,28 @@ TEST_F(QueryTest, OverlapsFindTriggersInOrderAndFollowPoseScaleLayerAndSwitchAtO
     EXPECT_THAT(physics.OverlapSphere(kZero, 2), IsEmpty());
 }
 
+TEST_F(QueryTest, CollidersOnAQueriedOnlyLayerAreFoundByQueriesAloneAndStopNoBody) {
+    constexpr Layer kSight{7};
+    physics.SetQueriedOnly(kSight);
+    Floor();
+    Collider& wall = Box("Wall", {0, 1, 3}, {4, 2, 0.2f});
+    wall.Object().layer = kSight;
+    Box("Zone", {0, 1, 3}, {4, 2, 0.2f}).SetTrigger();
+    RigidBody& runner = Runner();
+    auto& contacts = runner.Object().Add<test::ContactLog>();
+    world.WakeNewObjects();
+
+    const auto hit = physics.Raycast({0, 1, 0}, kForward, 10, {kSight});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_FALSE(physics.Raycast({0, 1, 0}, kForward, 10, ~LayerMask{kSight}));
+    EXPECT_THAT(physics.OverlapSphere({0, 1, 3}, 0.5f, {kSight}), ElementsAre(&wall));
+
+    Drive(runner, kForward * 5.0f, 100);
+    EXPECT_GT(runner.Object().Position().z, 6);
+    EXPECT_EQ(contacts.Take(), "[Floor+Zone-Zone") << "the wall is no contact";
+}
+
 TEST_F(QueryTest, CastsHitTheNearestSolidAndIgnoreTriggersAndWhatTheyStartInside) {
     Box("Around", kZero, kOne);
     Box("Zone", {0, 0, 2}, kOne).SetTrigger();
