@@ -32,9 +32,11 @@ struct ColliderEntry {
     Vec3 travel = kZero;             ///< The way it has come since, unless it jumped.
 
     /// Catches up with the object.
-    void Refresh() {
-        if (version == object->Version() && layer == object->layer) return;
-        version = object->Version();
+    void Refresh() { Refresh(object->Version()); }
+    /// The same, with the object's version at hand.
+    void Refresh(std::uint64_t objectVersion) {
+        if (version == objectVersion && layer == object->layer) return;
+        version = objectVersion;
         layer = object->layer;
         shape = collider->WorldShape();
         bounds = shape.Bounds();
@@ -64,10 +66,17 @@ public:
     /// Calls `visit` with each entry whose present bounds overlap `region`.
     template <class Visit>
     void ForEachIn(const AlignedBox& region, LayerMask layers, Kinds kinds, Visit visit) {
+        // The colliders of one object lie side by side, and asking a deep object where it is costs.
+        const SceneObject* last = nullptr;
+        std::uint64_t lastVersion = 0;
         for (ColliderEntry& entry : entries) {
             if ((entry.isTrigger && kinds == Kinds::Solids) || !layers.Contains(entry.object->layer))
                 continue;
-            entry.Refresh();
+            if (entry.object != last) {
+                last = entry.object;
+                lastVersion = last->Version();
+            }
+            entry.Refresh(lastVersion);
             if (entry.bounds.Overlaps(region)) visit(entry);
         }
     }
