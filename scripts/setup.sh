@@ -10,7 +10,7 @@ game_packages=(
     libcurl4-openssl-dev ca-certificates libglm-dev libfmt-dev libspdlog-dev libcli11-dev
     fonts-league-spartan fonts-dejavu-core xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev xvfb xdotool)
+test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xdotool)
 bench_packages=(libbenchmark-dev)
 ci_packages=(clang-format)
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "services/LoopbackServer.h"
 #include "services/config/JsonRemoteConfig.h"
@@ -21,16 +22,17 @@ protected:
     RemoteConfigTest() { setenv("no_proxy", "127.0.0.1", 1); }
 
     /// Fetches as a new run of the game would, with the same cache as the runs before.
-    Origin Fetch(const std::string& address, LoopbackServer* server = nullptr, float timeout = 30) {
+    Origin Fetch(const std::string& address, const std::vector<LoopbackServer*>& servers = {},
+                 float timeout = 30) {
         auto& config = world.AddSystem<services::JsonRemoteConfig>(
-            address, services::Download::Limits{timeout, 200}, folder.Path() + "/cache.json");
+            address, services::Download::Limits{timeout, 200, trusted}, folder.Path() + "/cache.json");
         std::optional<Origin> origin;
         config.fetchCompleted.Add(config,
                                   [&](const services::FetchResponse& response) { origin = response.origin; });
         config.InitializeCore().get();
         config.Fetch({}, {});
         for (frames = 0; !origin; ++frames) {
-            if (server) server->Poll();
+            for (LoopbackServer* server : servers) server->Poll();
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
         }
@@ -40,10 +42,11 @@ protected:
 
     Origin FetchAnswer(const std::string& response) {
         LoopbackServer server{response};
-        return Fetch(server.Address(), &server);
+        return Fetch(server.Address(), {&server});
     }
 
     TempFolder folder;
+    std::string trusted;  ///< The certificates that https trusts; none but the system's when empty.
     services::ConfigValues values;
     int frames = 0;
 };
@@ -85,7 +88,7 @@ TEST_F(RemoteConfigTest, ABadAnswerIsLoggedAndNeverReplacesAGoodCache) {
         const std::string closed = LoopbackServer{""}.Address();
         check(Fetch(closed), "down");
         LoopbackServer silent{std::nullopt};
-        check(Fetch(silent.Address(), &silent, 0.1f), "slow");
+        check(Fetch(silent.Address(), {&silent}, 0.1f), "slow");
     };
 
     fetchBadly(Origin::Default, 0);
@@ -94,6 +97,31 @@ TEST_F(RemoteConfigTest, ABadAnswerIsLoggedAndNeverReplacesAGoodCache) {
 
     folder.Write("cache.json", "damaged");
     EXPECT_EQ(FetchAnswer(Http("404 Gone", "")), Origin::Default);
+}
+
+TEST_F(RemoteConfigTest, HttpsTrustsOnlyWhatItIsToldAndIsNeverRedirectedToHttp) {
+    const LoopbackCertificate certificate;
+    const std::string answer = Http("200 OK", R"({"n": 2})");
+    LoopbackServer unknown{answer, &certificate};
+    EXPECT_EQ(Fetch(unknown.Address(), {&unknown}), Origin::Default)
+        << "a certificate that nothing vouches for";
+    EXPECT_FALSE(unknown.WasAsked());
+    EXPECT_EQ(std::exchange(log.problems, {}).size(), 1u);
+
+    trusted = certificate.File();
+    LoopbackServer plain{answer};
+    LoopbackServer plainRedirect{Http("302 Found\r\nLocation: " + plain.Address(), ""), &certificate};
+    EXPECT_EQ(Fetch(plainRedirect.Address(), {&plainRedirect, &plain}), Origin::Default);
+    EXPECT_TRUE(plainRedirect.WasAsked());
+    EXPECT_FALSE(plain.WasAsked());
+    EXPECT_EQ(values.Get("n", 0.0f), 0);
+    EXPECT_EQ(std::exchange(log.problems, {}).size(), 1u);
+
+    LoopbackServer secure{answer, &certificate};
+    LoopbackServer secureRedirect{Http("302 Found\r\nLocation: " + secure.Address(), ""), &certificate};
+    EXPECT_EQ(Fetch(secureRedirect.Address(), {&secureRedirect, &secure}), Origin::Remote);
+    EXPECT_EQ(values.Get("n", 0.0f), 2);
+    EXPECT_THAT(log.problems, testing::IsEmpty());
 }
 
 TEST_F(RemoteConfigTest, ABundledFileArrivesInTheNextFrameWhereverItLies) {

@@ -74,6 +74,9 @@ Download::Download(const std::string& address, Limits limits) : transfer(std::ma
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // What was asked for over https must not be answered in the clear by way of a redirect.
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(url) ? "https" : "http,https");
+    if (!limits.trustedCertificates.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, limits.trustedCertificates.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));

@@ -22,6 +22,8 @@ public:
     struct Limits {
         float seconds = 5;
         std::size_t bytes = 64 * 1024;
+        /// A file of the certificates that https trusts; when empty, the system's.
+        std::string trustedCertificates;
     };
 
     struct Result {
