@@ -268,6 +268,13 @@ Play Watch(const char* button) {
     };
 }
 
+Play Then(Play first, Play second) {
+    return [=](RewardCrashTest& game) {
+        first(game);
+        second(game);
+    };
+}
+
 Play ClaimDayTwo(const char* button, bool byVideo) {
     return [=](RewardCrashTest& game) {
         byVideo ? Watch(button)(game) : game.Tap(button);
@@ -283,10 +290,17 @@ INSTANTIATE_TEST_SUITE_P(
         RewardFlow{"DoubledClaim", &RewardCrashTest::DueDayTwo, ClaimDayTwo("ClaimDouble", true)},
         RewardFlow{"ShopFreeCoins", Open(scenes::kDayLevel, {"OpenShop"}), Watch("FreeCoins")},
         RewardFlow{"SelectionFreeCoins", Open(scenes::kCharacterSelection), Watch("FreeCoins")},
+        RewardFlow{"WeaponSelectionFreeCoins", Open(scenes::kWeaponSelection), Watch("FreeCoins")},
         RewardFlow{"OfferCoins", &RewardCrashTest::ReachCoinOffer, Watch("WatchCoinOffer")},
         RewardFlow{"StandUnlock", &RewardCrashTest::ReachStand, &RewardCrashTest::EnterStand},
         RewardFlow{"ShopUnlock", Open(scenes::kDayLevel, {"OpenShop", "CharactersTab", "Card_character_2"}),
                    Watch("UnlockByVideo")},
+        RewardFlow{"ShopWeaponUnlock", Open(scenes::kDayLevel, {"OpenShop", "WeaponsTab", "Card_weapon_2"}),
+                   Watch("UnlockByVideo")},
+        RewardFlow{
+            "ShopRodUnlock",
+            Then(Open(scenes::kDayLevel, {"OpenShop", "RodsTab", "Card_rod_2"}), Watch("UnlockByVideo")),
+            Watch("UnlockByVideo")},
         RewardFlow{"WeaponUnlock", Open(scenes::kWeaponSelection, {"Next"}), Watch("UnlockByVideo")},
         RewardFlow{"SelectionUnlock", Open(scenes::kCharacterSelection, {"Next"}), Watch("UnlockByVideo")}),
     [](const auto& info) { return info.param.name; });
