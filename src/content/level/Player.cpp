@@ -121,7 +121,12 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     follow.wallHeightBoost = 0.6f;
     follow.wallBoostSpeed = 8;
     follow.collisionDamping = 7;
-    follow.lookSmooth = 40;  // Any lag turns the view, and the controls with it, in a sideways run.
+    // The player's drawn pose is already smooth between physics steps, so the focus keeps up with it at
+    // every frame rate a screen shows rather than trailing a run by a body's width.
+    follow.pivotSmooth = 150;
+    // Any lag turns the view, and the controls with it, in a sideways run; any less, and the camera leaps
+    // where something it looks past makes it step aside.
+    follow.lookSmooth = 40;
     follow.cutDistance = 3;  // Farther than a sprint goes in one frame.
 
     // The view until there is a player to follow.
