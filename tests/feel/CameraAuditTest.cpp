@@ -83,6 +83,22 @@ protected:
         return figures;
     }
 
+    /// Judges the view once the camera has settled behind a player who stands at `place`, facing along
+    /// `yaw`, with the camera at its lowest pitch.
+    Figures JudgeSettledView(Vec3 place, float yaw) {
+        auto& camera = The<game::ThirdPersonCameraPro>();
+        auto& turner = GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>();
+        Player().SetWorldPose({place + kUp * 0.05f, AroundAxis(kUp, yaw)});
+        Player().Get<RigidBody>()->velocity = kZero;
+        const Vec3 ahead = camera.Object().Forward();
+        turner.turn = {(yaw - glm::degrees(std::atan2(ahead.x, ahead.z))) / camera.sensitivityX, 1000};
+        RunFor(kFirstSettle);
+        Figures figures;
+        Judge(figures);
+        turner.Object().Destroy();
+        return figures;
+    }
+
 private:
     template <class Uniform>
     std::vector<Vec3> Anywhere(int count, Uniform& uniform) const {
@@ -208,6 +224,18 @@ void Report(const std::string& level, const Figures& figures) {
         level.c_str(), figures.samples, figures.clipped, figures.hidden,
         100.0 * figures.hidden / std::max(figures.samples, 1), figures.underWave, figures.bodyInside);
     for (const std::string& example : figures.examples) std::printf("  %s\n", example.c_str());
+}
+
+// The audit must see what the renderer draws: from outside the home, its back wall covers most of a
+// player who leans against it, and the camera there looks over the wall at the head alone.
+TEST_F(CameraAudit, ItCountsAPlayerThatTheHomesBackWallHides) {
+    StartIn(game::scenes::kDayLevel);
+    const Vec3 home = Named("Home").WorldPose().position;
+    const Figures againstTheWall = JudgeSettledView(home + Vec3{0, 0, -11}, 0);
+    EXPECT_EQ(againstTheWall.hidden, 1);
+    const Figures inTheMiddle = JudgeSettledView(home, 0);
+    EXPECT_EQ(inTheMiddle.samples, 1);
+    EXPECT_EQ(inTheMiddle.hidden, 0);
 }
 
 TEST_F(CameraAudit, TheCameraStaysOutOfWhatIsDrawnAndKeepsThePlayerInView) {

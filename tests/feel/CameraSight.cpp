@@ -34,8 +34,9 @@ std::optional<Crossing> Cross(Vec3 from, Vec3 way, Vec3 a, Vec3 b, Vec3 c) {
     if (v < 0 || u + v > 1) return std::nullopt;
     const float share = glm::dot(ac, q) * inverse;
     if (share < 0 || share > 1) return std::nullopt;
-    // The front is where cross(ab, ac) points; the segment meets it going against that.
-    return Crossing{share, det < 0};
+    // The front is where cross(ab, ac) points, as the renderer has it; the segment meets it going against
+    // that, which makes `det` positive.
+    return Crossing{share, det > 0};
 }
 
 /// Whether the segment from `from` along `way` passes through the box.
