@@ -15,14 +15,20 @@ std::size_t IndexOf(Layer layer) {
 
 }  // namespace
 
+ColliderSet::ColliderSet(Kind kind)
+    : index(kind == Kind::Indexed ? std::make_unique<ColliderIndex>() : nullptr) {}
+
 void ColliderSet::Add(Collider& collider) {
     const SceneObject& object = collider.Object();
     entries.push_back(
         {&collider, &object, nextId++, collider.IsTrigger(), object.Get<RigidBody>() != nullptr});
+    if (index) index->Reset();
 }
 
 void ColliderSet::Remove(const Collider& collider) {
-    std::erase_if(entries, [&](const ColliderEntry& entry) { return entry.collider == &collider; });
+    const auto gone =
+        std::erase_if(entries, [&](const ColliderEntry& entry) { return entry.collider == &collider; });
+    if (index && gone > 0) index->Reset();
 }
 
 ColliderEntry* ColliderSet::Find(ColliderId id) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderIndex.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -46,10 +48,14 @@ struct ColliderEntry {
 
 /// The enabled colliders of a world, and which of them can meet.
 ///
-/// A plain list: a query has to ask each transform whether it has moved, and then a tree would save
-/// no more than one box test for each.
+/// Mostly a plain list: a query has to ask each transform whether it has moved, and then a tree would
+/// save no more than one box test for each. Many colliders that seldom move are better indexed.
 class ColliderSet {
 public:
+    enum class Kind { List, Indexed };
+
+    explicit ColliderSet(Kind kind = Kind::List);
+
     void Add(Collider& collider);
     void Remove(const Collider& collider);
 
@@ -66,6 +72,15 @@ public:
     /// Calls `visit` with each entry whose present bounds overlap `region`.
     template <class Visit>
     void ForEachIn(const AlignedBox& region, LayerMask layers, Kinds kinds, Visit visit) {
+        if (index) {
+            for (const std::uint32_t i : index->Find(entries, region)) {
+                ColliderEntry& entry = entries[i];
+                if ((entry.isTrigger && kinds == Kinds::Solids) || !layers.Contains(entry.object->layer))
+                    continue;
+                visit(entry);
+            }
+            return;
+        }
         // The colliders of one object lie side by side, and asking a deep object where it is costs.
         const SceneObject* last = nullptr;
         std::uint64_t lastVersion = 0;
@@ -83,6 +98,7 @@ public:
 
 private:
     std::vector<ColliderEntry> entries;
+    std::unique_ptr<ColliderIndex> index;
     std::array<std::bitset<32>, 32> keptApart;  ///< By layer and layer.
     ColliderId nextId = 0;
 };

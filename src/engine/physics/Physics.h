@@ -34,7 +34,8 @@ public:
     /// before the colliders meet. Queries go by their own masks alone.
     void SetLayersCollide(Layer a, Layer b, bool collide);
     /// Marks a layer whose colliders only queries find: they stop no body, touch no trigger, and cost the
-    /// steps nothing however many there are. Set it up before such colliders are enabled.
+    /// steps nothing however many there are. Queries find them through an index, so that many that stand
+    /// still cost little. Set it up before such colliders are enabled.
     void SetQueriedOnly(Layer layer);
 
     /// The colliders, triggers too, that touch a sphere, in the order they were enabled.

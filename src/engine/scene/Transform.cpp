@@ -27,9 +27,18 @@ void Transform::SetWorldPose(const Pose& pose) {
     SetRotation(pose.rotation);
 }
 
+void Transform::Watch() const {
+    const std::uint32_t present = PresentWatch();
+    for (const Transform* transform = this; transform && transform->watchedIn != present;
+         transform = transform->parentTransform) {
+        transform->watchedIn = present;
+    }
+}
+
 void Transform::AttachTo(const Transform* newParent) {
     parentTransform = newParent;
     placement.stale = true;
+    if (IsWatched()) CountChange();
 }
 
 const Transform::Placement& Transform::Placed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -37,6 +38,16 @@ public:
     /// Changes whenever this transform or an ancestor has moved, so that a reader can skip the rest.
     std::uint64_t Version() const { return Placed().version; }
 
+    /// A reader that keeps where many transforms are can watch them, rather than ask each whether it has
+    /// moved: `WatchedChanges` changes whenever a transform watched in the present watch, or one above
+    /// it, changes or moves to another parent. A new watch ends the last one, whoever began it, so a
+    /// reader must check that it still has the present watch, and otherwise ask each transform again.
+    static std::uint32_t BeginWatch() { return ++watch; }
+    static std::uint32_t PresentWatch() { return watch.load(std::memory_order_relaxed); }
+    static std::uint64_t WatchedChanges() { return watchedChanges.load(std::memory_order_relaxed); }
+    /// Watches this transform and those above it in the present watch.
+    void Watch() const;
+
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -59,7 +70,11 @@ private:
         if (field == value) return;
         field = value;
         placement.stale = true;
+        if (IsWatched()) CountChange();
     }
+
+    bool IsWatched() const { return watchedIn == watch.load(std::memory_order_relaxed); }
+    static void CountChange() { watchedChanges.fetch_add(1, std::memory_order_relaxed); }
 
     const Placement& Placed() const;
 
@@ -68,6 +83,11 @@ private:
     Quat localRotation = kNoRotation;
     Vec3 localScale = kOne;
     mutable Placement placement;
+    /// The watch that this transform, and so all above it, is watched in.
+    mutable std::uint32_t watchedIn = 0;
+
+    static inline std::atomic<std::uint32_t> watch = 1;
+    static inline std::atomic<std::uint64_t> watchedChanges = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,60 @@ TEST_F(QueryTest, CollidersOnAQueriedOnlyLayerAreFoundByQueriesAloneAndStopNoBod
     EXPECT_EQ(contacts.Take(), "[Floor+Zone-Zone") << "the wall is no contact";
 }
 
+TEST_F(QueryTest, QueriedOnlyCollidersAreFoundWhereTheyAreNowHoweverLittleTheyMove) {
+    constexpr Layer kSight{7};
+    physics.SetQueriedOnly(kSight);
+    SceneObject& town = NewObject("Town");
+    const auto post = [&](std::string name, Vec3 at) -> Collider& {
+        SceneObject& object = town.AddChild(std::move(name), at);
+        object.layer = kSight;
+        return object.Add<BoxCollider>();
+    };
+    SceneObject& gate = post("Gate", {0, 0, 5}).Object();
+    for (int i = 0; i < 40; ++i) post(fmt::format("Post{}", i), {2.0f * static_cast<float>(i), 0, 10});
+    world.WakeNewObjects();
+    const auto hitFrom = [&](Vec3 origin) -> std::string {
+        const auto hit = physics.Raycast(origin, kForward, 20, {kSight});
+        return hit ? hit->collider->Object().name : "nothing";
+    };
+    ASSERT_EQ(hitFrom(kZero), "Gate");
+
+    gate.SetPosition({40, 0, 5});
+    EXPECT_EQ(hitFrom(kZero), "Post0");
+    EXPECT_EQ(hitFrom({40, 0, 0}), "Gate");
+    gate.SetPosition({60, 0, 5});
+    EXPECT_EQ(hitFrom({60, 0, 0}), "Gate") << "once it has moved, it is followed wherever it goes";
+    EXPECT_THAT(physics.OverlapSphere({60, 0, 7.5f}, 2.2f, {kSight}),
+                ElementsAre(gate.Get<Collider>(), town.Find("Post30")->Get<Collider>()))
+        << "in the order they were enabled";
+
+    town.SetPosition({0, 0, 100});
+    EXPECT_EQ(hitFrom({20, 0, 0}), "nothing");
+    EXPECT_EQ(hitFrom({20, 0, 100}), "Post10");
+
+    SceneObject& cart = NewObject("Cart", {0, 0, 200});
+    world.WakeNewObjects();
+    town.Find("Post5")->SetParent(&cart);
+    cart.SetPosition({0, 0, 300});
+    EXPECT_EQ(hitFrom({10, 0, 200}), "Post5");
+    town.Find("Post6")->Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(hitFrom({12, 0, 100}), "nothing");
+    town.Find("Post7")->layer = kOther;
+    EXPECT_EQ(hitFrom({14, 0, 100}), "nothing");
+
+    // Another world's index watches its own transforms, and this one's no longer count their moves.
+    World other{random};
+    Physics& otherPhysics = other.Use<Physics>();
+    otherPhysics.SetQueriedOnly(kSight);
+    SceneObject& far = other.SceneRoot().AddChild("Far");
+    far.layer = kSight;
+    far.Add<BoxCollider>();
+    other.WakeNewObjects();
+    EXPECT_TRUE(otherPhysics.Raycast({0, 0, -5}, kForward, 20, {kSight}));
+    town.SetPosition({0, 0, 400});
+    EXPECT_EQ(hitFrom({20, 0, 400}), "Post10");
+}
+
 TEST_F(QueryTest, CastsHitTheNearestSolidAndIgnoreTriggersAndWhatTheyStartInside) {
     Box("Around", kZero, kOne);
     Box("Zone", {0, 0, 2}, kOne).SetTrigger();
