@@ -174,7 +174,6 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
     if (testing::AssertionResult usable = Driver().CanTouch(stick->Object().name); !usable) return usable;
 
     const auto gap = [&] { return Flattened(goal() - player->Position()); };
-    const float fullTilt = stick->radius * CanvasScale(GetWorld().Use<Input>().ScreenSize());
     const float brakingDistance = kBrakingSeconds * static_cast<float>(std::max(Record().playerspeed, 1));
     const Ref<NavAgent> guide = AddGuide(GetWorld(), player->Position());
     const PointerId finger = Driver().Press(stick->Object().name);
@@ -184,7 +183,7 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
         if (glm::length(gap()) <= tolerance) break;
         const Vec3 heading = AskTheWay(*guide, player->Position(), goal());
         const float push = std::clamp(glm::length(gap()) / brakingDistance, kLeastPush, 1.0f);
-        const Vec2 wanted = TiltFor(heading, Required(Camera::Main(GetWorld()), "camera")) * push * fullTilt;
+        const Vec2 wanted = FullTiltTowards(heading) * push;
         Driver().Move(finger, wanted - std::exchange(offset, wanted));
     }
 
@@ -195,6 +194,11 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
     guide->Object().Destroy();
     Driver().Lift(finger);
     return arrived;
+}
+
+Vec2 PlayTest::FullTiltTowards(Vec3 heading) const {
+    const float fullTilt = The<TouchStick>().radius * CanvasScale(GetWorld().Use<Input>().ScreenSize());
+    return TiltFor(heading, Required(Camera::Main(GetWorld()), "camera")) * fullTilt;
 }
 
 World& PlayTest::GetWorld() const {

@@ -67,6 +67,9 @@ protected:
     /// The same after a target that may move.
     [[nodiscard]] testing::AssertionResult WalkTo(const engine::SceneObject& target, float tolerance = 1,
                                                   float seconds = 30);
+    /// The offset from the stick's centre, in pixels, that runs the player along `heading` at full tilt, as
+    /// the camera sees it now.
+    engine::Vec2 FullTiltTowards(engine::Vec3 heading) const;
 
     // Looking.
 

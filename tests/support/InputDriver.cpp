@@ -20,11 +20,11 @@ bool Matches(const SceneObject& object, std::string_view path) {
     return false;
 }
 
-int FramesIn(float seconds) {
-    return std::max(1, static_cast<int>(std::lround(seconds / Time::kFixedStep)));
-}
-
 }  // namespace
+
+int InputDriver::FramesIn(float seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
+}
 
 SceneObject* InputDriver::FindOnScreen(std::string_view path) const {
     std::vector<SceneObject*> matches;

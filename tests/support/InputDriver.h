@@ -15,6 +15,9 @@ class InputDriver {
 public:
     explicit InputDriver(engine::World& world) : world(world), input(world.Use<engine::Input>()) {}
 
+    /// How long each frame that a gesture takes lasts: a screen's frame time.
+    float frameSeconds = engine::Time::kFixedStep;
+
     /// The visible object of that name on a screen canvas; of several, the topmost that a touch reaches.
     engine::SceneObject* FindOnScreen(std::string_view path) const;
     /// Whether a touch at the object's centre would land on it.
@@ -42,7 +45,8 @@ private:
     testing::AssertionResult Reaches(const engine::SceneObject& object) const;
     engine::Vec2 CentreOf(const engine::SceneObject& object) const;
     engine::PointerId PressAt(engine::Vec2 pixel);
-    void Step() { world.Step(engine::Time::kFixedStep); }
+    void Step() { world.Step(frameSeconds); }
+    int FramesIn(float seconds) const;
 
     engine::World& world;
     engine::Input& input;
