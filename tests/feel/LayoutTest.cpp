@@ -156,6 +156,30 @@ TEST_F(LayoutTest, TheNoticeThatAnswersAPurchaseKeepsOffItsPanel) {
     }
 }
 
+// An offer opens whenever its time comes, so a notice about something else may be up: it must not lie over
+// the offer's title, as it did over "Free Coins" when the home had just been locked.
+TEST_F(LayoutTest, NoNoticeLiesOverAnOpenOffer) {
+    StartIn(kDayLevel);
+    RunFor(0.5f);
+    game::ShowNotice("Your base is locked for 30 seconds!");
+    for (const char* offer : {"CoinOffer", "BreakOffer"}) {
+        SCOPED_TRACE(offer);
+        SceneObject& root = Named(offer);
+        root.SetActive(true);
+        RunFor(0.5f);
+        const int noticeOrder = Named("Notice").GetInParents<Canvas>()->sortOrder;
+        const int offerOrder = root.GetInParents<Canvas>()->sortOrder;
+        for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1680, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
+            GetWorld().Use<Input>().SetScreenSize(screen);
+            const Box notice = *GetWorld().Use<Ui>().ScreenBoxOf(Named("Notice"));
+            if (Overlap(notice, ScreenBoxOfAll(*root.Find("Panel")))) {
+                EXPECT_LT(noticeOrder, offerOrder) << "over the offer at " << screen.x << "x" << screen.y;
+            }
+        }
+        root.SetActive(false);
+    }
+}
+
 TEST_F(LayoutTest, KeyHintsShowOnceAKeyIsUsedAndGoAfterATouch) {
     StartIn(kDayLevel);
     RunFor(0.5f);

@@ -32,8 +32,9 @@ inline constexpr int kHud = 10;
 inline constexpr int kMenu = 10;
 inline constexpr int kLevelPanels = 20;
 inline constexpr int kShop = 30;
-inline constexpr int kOffers = 40;
-inline constexpr int kNotices = 42;
+inline constexpr int kNotices = 42;  ///< Above the panels whose purchases they answer.
+/// Above the notices, which are never about an offer: an offer opens when its time comes, whatever is said.
+inline constexpr int kOffers = 43;
 inline constexpr int kPause = 45;
 inline constexpr int kLoading = 50;
 inline constexpr int kNoAdNotice = 95;  ///< Above the banners, below full-screen ads.
