@@ -46,18 +46,22 @@ protected:
     bool WaveWarned() const { return IsOnScreen("WaveWarning"); }
     bool IsDown() const { return The<PlayerHitReaction>().IsDown(); }
 
-    /// Walks to `target` a hop at a time, closing what opens and sheltering from waves on the way.
+    /// Walks to `target` a hop at a time, closing what opens and sheltering from waves on the way. Between
+    /// hops the thumb stays on the stick, as a player's does while looking round.
     bool GoTo(const Ref<SceneObject>& target, float tolerance, float seconds = 40) {
         const double deadline = referee.SecondsWatched() + seconds;
         while (target && !HasFailure() && referee.SecondsWatched() < deadline) {
             if (WaveWarned()) {
+                LetGoOfTheStick();
                 TakeShelter();
             } else if (!Driver().CanTouch("Stick")) {
+                LetGoOfTheStick();
                 Settle();
-            } else if (WalkTo(*target, tolerance, kHopSeconds)) {
+            } else if (WalkOnTowards(*target, tolerance, kHopSeconds)) {
                 return true;
             }
         }
+        LetGoOfTheStick();
         return false;
     }
 
@@ -68,12 +72,16 @@ protected:
         const double deadline = referee.SecondsWatched() + kMostShelterSeconds;
         while (WaveWarned() && !HasFailure() && referee.SecondsWatched() < deadline) {
             if (!Driver().CanTouch("Stick")) {
+                LetGoOfTheStick();
                 Settle();
-            } else if (beacon && beacon->IsActiveInHierarchy() && !WalkTo(*beacon, 1.5f, kHopSeconds)) {
+            } else if (beacon && beacon->IsActiveInHierarchy() &&
+                       !WalkOnTowards(*beacon, 1.5f, kHopSeconds)) {
                 continue;
             }
+            LetGoOfTheStick();
             RunFor(0.25f);
         }
+        LetGoOfTheStick();
     }
 
     /// The nearest gizmit that nobody owns, on this side of the run line or beyond it.

@@ -26,6 +26,8 @@ constexpr int kFirstFrames = 2;
 constexpr float kBrakingSeconds = 0.2f;
 constexpr float kLeastPush = 0.3f;
 
+constexpr PointerId kNoFinger = -1;
+
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Time::kFixedStep));
 }
@@ -65,6 +67,8 @@ struct PlayTest::Launch {
     World world{random};
     InputDriver driver{world};
     Ref<game::AudioManager> heard;
+    PointerId stickFinger = kNoFinger;  ///< Left on the stick by the last walk.
+    Vec2 stickOffset{0};
 };
 
 PlayTest::PlayTest() = default;
@@ -168,7 +172,19 @@ testing::AssertionResult PlayTest::WalkTo(const SceneObject& target, float toler
                   seconds);
 }
 
-testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, float tolerance, float seconds) {
+testing::AssertionResult PlayTest::WalkOnTowards(const SceneObject& target, float tolerance, float seconds) {
+    const Ref<const SceneObject> followed{target};
+    return Follow([followed] { return Required(followed.Get(), "target any more").Position(); }, tolerance,
+                  seconds, true);
+}
+
+void PlayTest::LetGoOfTheStick() {
+    if (!current || current->stickFinger == kNoFinger) return;
+    Driver().Lift(std::exchange(current->stickFinger, kNoFinger));
+}
+
+testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, float tolerance, float seconds,
+                                          bool keepHolding) {
     const Ref<SceneObject> player = Player();
     const Ref<TouchStick> stick = The<TouchStick>();
     if (testing::AssertionResult usable = Driver().CanTouch(stick->Object().name); !usable) return usable;
@@ -176,8 +192,13 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
     const auto gap = [&] { return Flattened(goal() - player->Position()); };
     const float brakingDistance = kBrakingSeconds * static_cast<float>(std::max(Record().playerspeed, 1));
     const Ref<NavAgent> guide = AddGuide(GetWorld(), player->Position());
-    const PointerId finger = Driver().Press(stick->Object().name);
-    Vec2 offset{0};
+    if (!stick->IsHeld()) LetGoOfTheStick();
+    if (current->stickFinger == kNoFinger) {
+        current->stickFinger = Driver().Press(stick->Object().name);
+        current->stickOffset = Vec2{0};
+    }
+    const PointerId finger = current->stickFinger;
+    Vec2& offset = current->stickOffset;
 
     for (int left = FramesIn(seconds); left > 0 && stick && stick->IsHeld(); --left) {
         if (glm::length(gap()) <= tolerance) break;
@@ -192,7 +213,7 @@ testing::AssertionResult PlayTest::Follow(const std::function<Vec3()>& goal, flo
     arrived << "the player is at " << text::Vector(player->Position()) << " and the goal at "
             << text::Vector(goal()) << (stick->IsHeld() ? "" : "; the stick was hidden or covered");
     guide->Object().Destroy();
-    Driver().Lift(finger);
+    if (arrived || !keepHolding || !stick->IsHeld()) LetGoOfTheStick();
     return arrived;
 }
 

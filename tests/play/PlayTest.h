@@ -67,6 +67,11 @@ protected:
     /// The same after a target that may move.
     [[nodiscard]] testing::AssertionResult WalkTo(const engine::SceneObject& target, float tolerance = 1,
                                                   float seconds = 30);
+    /// As WalkTo, but when the time runs out short of the target the thumb stays on the stick, as that of a
+    /// player who only looks round on the way; the next walk goes on with it. `LetGoOfTheStick` lifts it.
+    [[nodiscard]] testing::AssertionResult WalkOnTowards(const engine::SceneObject& target, float tolerance,
+                                                         float seconds);
+    void LetGoOfTheStick();
     /// The offset from the stick's centre, in pixels, that runs the player along `heading` at full tilt, as
     /// the camera sees it now.
     engine::Vec2 FullTiltTowards(engine::Vec3 heading) const;
@@ -106,8 +111,8 @@ private:
     }
 
     void ListenToSounds();
-    testing::AssertionResult Follow(const std::function<engine::Vec3()>& goal, float tolerance,
-                                    float seconds);
+    testing::AssertionResult Follow(const std::function<engine::Vec3()>& goal, float tolerance, float seconds,
+                                    bool keepHolding = false);
 
     std::unique_ptr<Launch> current;
     bool hasRecord = false;
