@@ -67,11 +67,13 @@ void Ui::OnPresent() {
 }
 
 void Ui::BeginInput(bool anyEvents) {
+    targetsFresh = false;
     if (anyEvents) RememberWhatIsSeen();
     DropUnusableControls();
 }
 
 void Ui::EndInput() {
+    targetsFresh = false;
     for (const Grip& grip : grips) {
         if (grip.control) grip.control->OnHold();
     }
@@ -87,6 +89,7 @@ void Ui::OnPointerDown(PointerId id, Vec2 position, std::uint64_t pressSeenFrame
     Control& control = *target->control;
     control.held = control.fingerInside = true;
     grips.push_back({id, control, position, position});
+    targetsFresh = false;
     control.OnPress({.position = *target->placement.FromScreen(position) - target->placement.box.Centre()});
 }
 
@@ -99,6 +102,7 @@ void Ui::OnPointerMove(PointerId id, Vec2 position) {
     const Vec2 local = placement.FromScreen(position).value_or(Vec2{0});
     const Vec2 moved = position - std::exchange(grip->position, position);
     grip->control->fingerInside = placement.box.Contains(local);
+    targetsFresh = false;
     grip->control->OnDrag({local - placement.box.Centre(), moved / CanvasScale(input.ScreenSize())});
 }
 
@@ -120,12 +124,15 @@ void Ui::OnPointersLost() {
 
 bool Ui::OnKey(Key key, bool repeated, std::uint64_t pressSeenFrame) {
     if (!cursorOwner) return !repeated && ClickShortcut(key, pressSeenFrame);
+    targetsFresh = false;
     cursorOwner->HandleKey(key);
     return true;
 }
 
 void Ui::OnText(std::string_view utf8) {
-    if (cursorOwner) cursorOwner->Type(utf8);
+    if (!cursorOwner) return;
+    targetsFresh = false;
+    cursorOwner->Type(utf8);
 }
 
 bool Ui::WantsText() const {
@@ -149,6 +156,11 @@ void Ui::CollectTargets() {
         if (world.IsPaused() && !canvas->worksWhilePaused) continue;
         WalkCanvas(canvas->Object(), Placement::OnScreen(*canvas, input.ScreenSize()), collect);
     }
+    targetsFresh = true;
+}
+
+void Ui::RefreshTargets() {
+    if (!targetsFresh) CollectTargets();
 }
 
 const Ui::Target* Ui::TopmostAt(Vec2 position) const {
@@ -172,7 +184,7 @@ bool Ui::IsUsable(const Target& target, Vec2 position) const {
 
 void Ui::DropUnusableControls() {
     if (grips.empty() && !cursorOwner) return;
-    CollectTargets();
+    RefreshTargets();
     std::erase_if(grips, [this](const Grip& grip) {
         const Target* target = grip.control ? TargetOf(*grip.control) : nullptr;
         if (target && IsUsable(*target, grip.landing)) return false;
@@ -184,7 +196,7 @@ void Ui::DropUnusableControls() {
 }
 
 void Ui::RememberWhatIsSeen() {
-    CollectTargets();
+    RefreshTargets();
     seen.clear();
     for (const Target& target : targets) {
         const bool usable =
@@ -225,6 +237,7 @@ bool Ui::ClickShortcut(Key key, std::uint64_t pressSeenFrame) {
         if (!button || button->shortcut != key) continue;
         if (!target->placement.Contains(target->Centre()) || !IsUsable(*target, target->Centre())) continue;
         if (!WasSeenUncovered(*button, pressSeenFrame)) return false;
+        targetsFresh = false;
         button->onClick.Raise();
         return true;
     }
@@ -233,6 +246,7 @@ bool Ui::ClickShortcut(Key key, std::uint64_t pressSeenFrame) {
 
 void Ui::LetGo(const Ref<Control>& control) {
     if (!control) return;
+    targetsFresh = false;
     control->held = false;
     control->OnRelease();
 }

@@ -76,6 +76,8 @@ private:
 
     std::vector<Canvas*>& ListFor(const Canvas& canvas);
     void CollectTargets();
+    /// The same, unless nothing can have changed them since they were collected in this pass of input.
+    void RefreshTargets();
     const Target* TopmostAt(Vec2 position) const;
     const Target* TargetOf(const Control& control) const;
     bool IsUsable(const Target& target, Vec2 position) const;
@@ -89,7 +91,7 @@ private:
     /// Whether the picture of `frame` showed the control usable, with nothing blocking its centre.
     bool WasSeenUncovered(const Control& control, std::uint64_t frame) const;
     bool ClickShortcut(Key key, std::uint64_t seenFrame);
-    static void LetGo(const Ref<Control>& control);
+    void LetGo(const Ref<Control>& control);
 
     World& world;
     Input& input;
@@ -97,6 +99,7 @@ private:
     std::vector<Canvas*> sortedCanvases;
     std::vector<Canvas*> worldCanvases;
     std::vector<Target> targets;  ///< From back to front. Stale once a control has been told anything.
+    bool targetsFresh = false;    ///< Collected in this pass of input, and no control told anything since.
     /// From back to front. A press reaches only a control that the player saw where it landed.
     std::vector<Seen> seen;
     std::uint64_t seenFrame = 0;  ///< The frame last drawn.

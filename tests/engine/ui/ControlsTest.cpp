@@ -94,6 +94,28 @@ TEST_F(TouchControlsTest, AControlLetsGoForGoodWhenHiddenCoveredOrUnfocused) {
     }
 }
 
+/// Opens a panel as soon as it is dragged.
+class PanelHandle final : public Control {
+public:
+    explicit PanelHandle(SceneObject& panel) : panel(panel) {}
+
+private:
+    void OnDrag(const Finger&) override { panel.SetActive(true); }
+
+    SceneObject& panel;
+};
+
+TEST_F(TouchControlsTest, AControlThatAnotherFingerCoversInTheSameFrameLetsGoAtOnce) {
+    Place(hud, "Handle", {0, 200}).Add<PanelHandle>(dialog);
+    Step();
+    const PointerId onStick = player.Press("Stick", {0, 70});
+    const PointerId onHandle = player.Press("Handle");
+    input.MovePointer(onHandle, {640, 100});
+    input.MovePointer(onStick, {240, 600});
+    Step();
+    EXPECT_EQ(input.Axis("Vertical"), 0) << "the panel opened before the stick moved";
+}
+
 class ButtonTest : public CanvasTest {
 protected:
     Button& NewButton(SceneObject& parent, const std::string& name, Vec2 offset = {}) {
