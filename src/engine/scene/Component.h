@@ -79,7 +79,12 @@ private:
         bool lateUpdate = true;
     };
 
+    /// Stands for a class of component: each has its own address.
+    template <class T>
+    static constexpr char kKindOf = 0;
+
     SceneObject* object = nullptr;
+    const char* kind = nullptr;  ///< The class it was made as.
     std::vector<RoutineHandle> routines;
     Steps steps;
     bool enabled = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -57,14 +58,22 @@ public:
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component).kind = &Component::kKindOf<std::remove_cv_t<T>>;
+        return static_cast<T&>(Attach(std::move(component)));
     }
 
     /// The first component of this object that is a T; T may be any interface.
     template <class T>
     T* Get() const {
+        using Kind = std::remove_cv_t<T>;
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if constexpr (std::is_final_v<Kind>) {
+                // A final class has no subclasses, so only what was made as one is one.
+                if (component->kind == &Component::kKindOf<Kind>) return static_cast<T*>(component.get());
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }

@@ -171,6 +171,25 @@ TEST_F(SceneTest, ASceneAskedForBetweenFramesDoesNotDestroyThoseStillToBeTold) {
     EXPECT_EQ(TakeDiary(), "c.quit d.quit c.disable d.disable c.destroy d.destroy ");
 }
 
+class Marker : public Component {};
+class Flag final : public Marker {};
+class Post final : public Component {};
+
+TEST_F(SceneTest, AComponentIsFoundAsEachClassThatItIs) {
+    SceneObject& object = NewObject();
+    const Witness& witness = Watch(object);
+    Flag& flag = object.Add<Flag>();
+    const SceneObject& seen = object;
+
+    EXPECT_EQ(seen.Get<Witness>(), &witness);
+    EXPECT_EQ(seen.Get<const Witness>(), &witness);
+    EXPECT_EQ(seen.Get<Flag>(), &flag);
+    EXPECT_EQ(seen.Get<Marker>(), &flag);
+    EXPECT_EQ(seen.Get<Component>(), &witness);
+    EXPECT_EQ(seen.Get<Post>(), nullptr);
+    EXPECT_EQ(NewObject().Get<Flag>(), nullptr);
+}
+
 TEST_F(SceneTest, ReparentingKeepsWorldPoseAndSizeAndRefusesCycles) {
     SceneObject& parent = NewObject("parent", {10, 0, 0});
     parent.SetLocalRotation(FromEuler({0, 90, 0}));
