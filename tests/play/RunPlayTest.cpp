@@ -80,7 +80,9 @@ TEST_F(RunPlayTest, WhileAWaveIsAnnouncedTheGoalAndABeaconPointToTheNearestSafet
     const struct {
         const char* where;
         Vec3 stand, safety;
-    } cases[] = {{"between two shelters", Named("FreePoint_00").Position(),
+    } cases[] = {// The free point lies as far from one shelter as from the other, so the stand is a few
+                 // metres on from it: where a walk ends within its tolerance must not decide which is nearer.
+                 {"between two shelters", Named("FreePoint_00").Position() + kForward * 4.0f,
                   Named("Shelter_02").ToWorld(kForward * 3.5f)},
                  {"just inside the run", line + kForward * 3.0f, line - kForward * 4.0f}};
     for (const auto& [where, stand, safety] : cases) {

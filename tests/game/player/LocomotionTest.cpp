@@ -52,9 +52,38 @@ TEST_F(Locomotion, RunsAtTheSavedSpeedWhereTheCameraLooks) {
     EXPECT_NEAR(GroundSpeed(), 0, 0.01f);
 }
 
+TEST_F(Locomotion, TheBodyAnswersAKeyInTheFrameThatBringsIt) {
+    Step(2);
+    for (const float frame : {kFrame, 1 / 20.0f}) {
+        input.PressKey(Key::W);
+        world.Step(frame);
+        const float pressed = GroundSpeed();
+        EXPECT_GT(pressed, 0) << frame;
+        input.ReleaseKey(Key::W);
+        world.Step(frame);
+        EXPECT_LT(GroundSpeed(), pressed) << frame;
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(Locomotion, ATapWithinAShortFrameStillMovesTheBody) {
+    constexpr float kShortFrame = 1 / 144.0f;
+    Step(2);
+    // At each moment of the fixed steps' round, some of which have none in their frame.
+    for (int phase = 0; phase < 3; ++phase) {
+        const Vec3 before = body.Position();
+        input.PressKey(Key::W);
+        input.ReleaseKey(Key::W);
+        for (int frame = 0; frame < 10; ++frame) world.Step(kShortFrame);
+        EXPECT_GT(glm::distance(body.Position(), before), 0.01f) << phase;
+        world.Step(kShortFrame);
+    }
+}
+
 TEST_F(Locomotion, AWildSavedSpeedIsHeldWithinTheUpgrades) {
     Record().playerspeed = INT_MIN;
-    driver.HoldKey(Key::W, 0.5f);
+    input.PressKey(Key::W);
+    RunFor(0.5f);
     EXPECT_NEAR(GroundSpeed(), 15, 0.01f);
 }
 

@@ -23,12 +23,19 @@ void BasicBehaviour::OnCreate() {
     if (const Collider* collider = Object().Get<Collider>()) colExtents = collider->Bounds().Extents();
 }
 
-void BasicBehaviour::OnUpdate(float dt) {
+void BasicBehaviour::ReadInput() {
     const Input& input = GetWorld().Use<Input>();
     h = input.Axis(kHorizontalAxis);
     v = input.Axis(kVerticalAxis);
     sprint = input.Button(sprintButton);
+}
 
+void BasicBehaviour::OnUpdate(float dt) {
+    ReadInput();
+    // A short frame may see no fixed step; what it brought is kept for the next step, so that a tap of a
+    // key within it still moves the body.
+    if (!steppedThisFrame && (h != 0 || v != 0)) unstepped = {h, v, sprint};
+    steppedThisFrame = false;
     if (!anim) return;
     anim->speed = locomotionSpeedMultiplier;
     anim->SetFloat(hFloat, h, kAxisDampSeconds, dt);
@@ -37,6 +44,16 @@ void BasicBehaviour::OnUpdate(float dt) {
 }
 
 void BasicBehaviour::OnFixedUpdate(float dt) {
+    // A frame's input is settled before its fixed steps run, so the body answers the stick in the frame
+    // that brings it: a frame late, a run on a slow screen would carry it most of a metre on.
+    ReadInput();
+    if (h == 0 && v == 0 && (unstepped.h != 0 || unstepped.v != 0)) {
+        h = unstepped.h;
+        v = unstepped.v;
+        sprint = unstepped.sprint;
+    }
+    unstepped = {};
+    steppedThisFrame = true;
     if (RunInCharge(&GenericBehaviour::LocalFixedUpdate, dt) || IsOverriding() || !rBody) return;
     rBody->useGravity = true;
     Repositioning();

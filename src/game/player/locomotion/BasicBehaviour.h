@@ -71,6 +71,7 @@ private:
     static constexpr engine::ParameterId hFloat{"H"};
     static constexpr engine::ParameterId vFloat{"V"};
 
+    void ReadInput();
     void OnCreate() override;
     void OnUpdate(float dt) override;
     void OnFixedUpdate(float dt) override;
@@ -92,6 +93,14 @@ private:
     Behaviours overridingBehaviours;
     engine::Ref<engine::RigidBody> rBody;
     engine::Vec3 colExtents = engine::kZero;
+
+    /// The input of the last frame, when no fixed step came after it.
+    struct Unstepped {
+        float h = 0;
+        float v = 0;
+        bool sprint = false;
+    } unstepped;
+    bool steppedThisFrame = false;
 };
 
 }  // namespace game
