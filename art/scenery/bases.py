@@ -42,8 +42,9 @@ def home():
     model = Model()
     width, depth, front = 28, 24, 12
 
+    # Low enough that a player who leans on it shows above it, from a camera outside.
     def wall(length):
-        return block(length, 1.1, 0.8, c.CREAM).grounded() + block(length, 0.4, 1.1, c.CORAL, 0.14).at(0, 1.1)
+        return block(length, 0.7, 0.8, c.CREAM).grounded() + block(length, 0.32, 1.1, c.CORAL, 0.14).at(0, 0.7)
 
     tower = props.turret(1, 7.4, c.CREAM, c.CORAL) + props.pennant(c.YELLOW).at(0, 9.6)
     tower += post(1.06, 0.5, c.TEAL, 8).at(0, 2.2) + post(1.06, 0.5, c.TEAL, 8).at(0, 5.4)
@@ -67,11 +68,11 @@ def rival_base():
     model = Model()
     width, depth, front = 18, 18, 9
 
-    def wall(length):
+    def wall(length):  # As low as the home's, merlons and all.
         count = round(length / 3)
-        merlon = block(1.3, 0.55, 0.9, c.STONE)
-        return block(length, 1.2, 0.9, c.STONE).grounded() + join(
-            merlon.at(length * ((i + 0.5) / count - 0.5), 1.2) for i in range(count))
+        merlon = block(1.3, 0.4, 0.9, c.STONE)
+        return block(length, 0.75, 0.9, c.STONE).grounded() + join(
+            merlon.at(length * ((i + 0.5) / count - 0.5), 0.75) for i in range(count))
 
     stone, tinted = [], []
     for x, z, radius, height in ((6, front, 1, 6.6), (9, -front, 1.1, 4)):

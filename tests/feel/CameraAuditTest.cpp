@@ -226,16 +226,28 @@ void Report(const std::string& level, const Figures& figures) {
     for (const std::string& example : figures.examples) std::printf("  %s\n", example.c_str());
 }
 
-// The audit must see what the renderer draws: from outside the home, its back wall covers most of a
-// player who leans against it, and the camera there looks over the wall at the head alone.
-TEST_F(CameraAudit, ItCountsAPlayerThatTheHomesBackWallHides) {
+// The audit must see what the renderer draws, and only that: a wall drawn taller than the home's, with
+// nothing to hold the camera out, covers most of a player who leans against it from a camera outside.
+TEST_F(CameraAudit, ItCountsAPlayerThatADrawnWallHides) {
     StartIn(game::scenes::kDayLevel);
-    const Vec3 home = Named("Home").WorldPose().position;
-    const Figures againstTheWall = JudgeSettledView(home + Vec3{0, 0, -11}, 0);
-    EXPECT_EQ(againstTheWall.hidden, 1);
-    const Figures inTheMiddle = JudgeSettledView(home, 0);
-    EXPECT_EQ(inTheMiddle.samples, 1);
-    EXPECT_EQ(inTheMiddle.hidden, 0);
+    const SceneObject& home = Named("Home");
+    const Vec3 againstTheBackWall = home.Position() + Vec3{0, 0, -11};
+    const Figures lowWall = JudgeSettledView(againstTheBackWall, 0);
+    EXPECT_EQ(lowWall.samples, 1);
+    EXPECT_EQ(lowWall.hidden, 0);
+
+    const MeshRenderer* walls = nullptr;
+    for (const MeshRenderer* renderer : GetWorld().FindAll<MeshRenderer>()) {
+        const SceneObject& object = renderer->Object();
+        if (object.name == "Walls" && object.Parent() && object.Parent()->name == "home") walls = renderer;
+    }
+    ASSERT_NE(walls, nullptr);
+    SceneObject& taller = GetWorld().SceneRoot().AddChild("TallerWalls", walls->Object().Position(),
+                                                          walls->Object().Rotation());
+    taller.SetLocalScale({1, 1.7f, 1});
+    taller.Add<MeshRenderer>(walls->mesh);
+    EXPECT_EQ(JudgeSettledView(againstTheBackWall, 0).hidden, 1);
+    EXPECT_EQ(JudgeSettledView(home.Position(), 0).hidden, 0);
 }
 
 TEST_F(CameraAudit, TheCameraStaysOutOfWhatIsDrawnAndKeepsThePlayerInView) {
