@@ -118,9 +118,14 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     follow.minDistance = 0.25f;
     follow.collisionLayers = {Layer::Default, game::layers::kCameraSolid};
     follow.collisionRadius = 0.35f;
+    // Only what truly stands in the line of sight makes the camera step in front of it; what a wider cast
+    // would graze, the distance cast has already pulled it in before.
+    follow.viewCheckRadius = 0.05f;
     follow.wallHeightBoost = 0.6f;
     follow.wallBoostSpeed = 8;
-    follow.collisionDamping = 7;
+    // Quick, so that the distance is where the distance cast wants it by the time the line of sight is
+    // blocked, and the camera need not leap in front of a lamp or a bush and back.
+    follow.collisionDamping = 25;
     // The player's drawn pose is already smooth between physics steps, so the focus keeps up with it at
     // every frame rate a screen shows rather than trailing a run by a body's width.
     follow.pivotSmooth = 150;
