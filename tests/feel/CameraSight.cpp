@@ -142,9 +142,18 @@ std::optional<Crossing> TriangleTree::Nearest(Vec3 from, Vec3 to) const {
 }
 
 void DrawnWorld::Gather(World& world, const SceneObject& ignored) {
+    Gather(world, ignored, false);
+}
+
+void DrawnWorld::GatherOnly(World& world, const SceneObject& root) {
+    Gather(world, root, true);
+}
+
+void DrawnWorld::Gather(World& world, const SceneObject& root, bool below) {
     placed.clear();
     world.Use<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
-        if (!renderer.mesh || renderer.mesh->Parts().empty() || IsBelow(renderer.Object(), ignored)) return;
+        if (!renderer.mesh || renderer.mesh->Parts().empty() || IsBelow(renderer.Object(), root) != below)
+            return;
         Placed entry{&renderer, {}, false, false, {}, {}, {}};
         entry.matrices.push_back(renderer.Placement());
         renderer.AppendSkin(entry.matrices);

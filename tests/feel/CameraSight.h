@@ -65,6 +65,8 @@ class DrawnWorld {
 public:
     /// Takes the renderers' places at this moment.
     void Gather(engine::World& world, const engine::SceneObject& ignored);
+    /// Takes the places of the renderers at or below `root` alone.
+    void GatherOnly(engine::World& world, const engine::SceneObject& root);
 
     /// The nearest surface that the segment meets, if any, with what it belongs to. Where `opaqueOnly`,
     /// blended surfaces are left out and only faces that the segment's start sees count; the faces
@@ -89,6 +91,7 @@ private:
         std::vector<engine::Vec3> skinnedCorners;  ///< Posed on first need, three for each triangle.
     };
 
+    void Gather(engine::World& world, const engine::SceneObject& root, bool below);
     std::optional<Crossing> NearestOn(Placed& placed, engine::Vec3 from, engine::Vec3 to, bool opaqueOnly);
     const TriangleTree& TreeOf(const engine::Geometry& geometry);
 

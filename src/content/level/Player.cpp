@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NearEyeFade.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kBodyRadius = 0.45f;
 constexpr float kBodyHeight = 1.9f;
 constexpr float kJumpClearance = 1.5f;
+constexpr float kFocusHeight = 1.8f;  ///< Of what the camera looks at: below the lowest boughs and eaves.
 
 constexpr float kSprintFactor = 1.3f;  ///< Of the run speed, so that it grows with each upgrade.
 
@@ -108,7 +110,7 @@ void AddDust(SceneObject& player) {
 Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     SceneObject& rig = root.AddChild("CameraRig");
     auto& follow = rig.Add<game::ThirdPersonCameraPro>();
-    follow.pivotOffset = kUp * 1.8f;  // Below the lowest boughs and eaves that one walks under.
+    follow.pivotOffset = kUp * kFocusHeight;
     follow.shoulderOffset = kZero;
     follow.sensitivityX = 6;
     follow.sensitivityY = 3;
@@ -165,6 +167,12 @@ void AddPlayer(Level& level) {
     reaction.movementComponents = {mobility};
 
     level.manager.mainCamera = AddFollowCamera(level.root, player);
+    // Backed up against something tall, the camera comes so close to the head that the hat would fill
+    // the screen; the player fades out instead, and the view shows where it goes.
+    auto& fade = player.Add<NearEyeFade>();
+    fade.centre = kUp * kFocusHeight;
+    fade.shownFrom = 1.6f;
+    fade.goneWithin = 0.8f;
     level.player = &hands;
 }
 

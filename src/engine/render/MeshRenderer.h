@@ -14,7 +14,9 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     std::shared_ptr<const Mesh> mesh;  ///< May be none.
-    Color tint = kWhite;               ///< Multiplies every material. Alpha counts on blended ones.
+    /// Multiplies every material. Below an alpha of 1 opaque surfaces are drawn blended too, and at 0
+    /// the mesh is not drawn; its shadow stays, as that of an opaque mesh.
+    Color tint = kWhite;
     bool castsShadow = true;
 
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = nullptr) : mesh(std::move(mesh)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/NearEyeFade.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sky.h"
@@ -84,6 +85,32 @@ TEST_F(RendererTest, GlassBlendsFromBackToFrontAndHidesBehindSolids) {
     Card({0, 0, 12}, {.surface = Surface::Blended, .lit = false});
     Card(kAhead, {.lit = false, .color = kBlue});
     EXPECT_TRUE(Near(SeenAt(kAhead), {0.25f, 0.5f, 0.25f}, 0.02f));
+}
+
+TEST_F(RendererTest, AnOpaqueMeshTintedTransparentShowsWhatIsBehindItAndAtNoneIsNotDrawn) {
+    Card({0, 0, 12}, {.lit = false, .color = kBlue});
+    MeshRenderer& front = Card(kAhead, {.lit = false, .color = kRed});
+    front.tint.a = 0.5f;
+    EXPECT_TRUE(Near(SeenAt(kAhead), {0.5f, 0, 0.5f}, 0.02f));
+    front.tint.a = 0;
+    EXPECT_TRUE(Near(SeenAt(kAhead), {0, 0, 1}, 0.02f));
+    EXPECT_EQ(Cost().triangles, 2) << "the far card alone";
+}
+
+TEST_F(RendererTest, WhatIsNearTheEyeFadesOut) {
+    SceneObject& body = NewObject("Body", kAhead);
+    MeshRenderer& own = body.Add<MeshRenderer>(Mesh::Quad({2, 2}, {}));
+    MeshRenderer& held = body.AddChild("Held").Add<MeshRenderer>(Mesh::Quad({1, 1}, {}));
+    auto& fade = body.Add<NearEyeFade>();
+    fade.centre = kUp;
+    fade.shownFrom = 2;
+    fade.goneWithin = 1;
+    for (const auto& [eyeAt, opacity] : {std::pair{8.0f, 1.0f}, {8.5f, 0.5f}, {9.2f, 0.0f}, {7.0f, 1.0f}}) {
+        camera.Object().SetPosition({0, 1, eyeAt});
+        Step();
+        EXPECT_NEAR(own.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
+        EXPECT_NEAR(held.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
+    }
 }
 
 TEST_F(RendererTest, BaseMapOffsetBelongsToOneRenderer) {

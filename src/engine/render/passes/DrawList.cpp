@@ -16,8 +16,8 @@ constexpr float kDetailTexels = 1.1f;   ///< The same in the shadow map.
 constexpr float kSmallestPixels = 3;    ///< Half the size of the smallest mesh that is drawn.
 constexpr float kShadowBlurTexels = 2;  ///< How far beyond a caster its shadow may be felt.
 
-Shading ShadingOf(const Material& material, bool nearShadows) {
-    if (material.surface == Surface::Blended) return Shading::Blended;
+Shading ShadingOf(const Material& material, float alpha, bool nearShadows) {
+    if (material.surface == Surface::Blended || alpha < 1) return Shading::Blended;
     if (material.surface == Surface::Water) return Shading::Water;
     if (material.baseMap) return Shading::Textured;
     return nearShadows && material.lit ? Shading::Shadowed : Shading::Plain;
@@ -96,13 +96,13 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
                       .boneCount = matrices.size() - firstMatrix - 1,
                       .tint = renderer.tint * material.color,
                       .baseMapTransform = renderer.BaseMapTransform(piece.part),
-                      .shading = ShadingOf(material, nearShadows),
+                      .shading = ShadingOf(material, renderer.tint.a, nearShadows),
                       // Large things count as farther, so that floors come after what stands on them.
                       .distance = distance + glm::length(extent.half),
                       .extent = extent};
 
         const float tolerance = kDetailPixels * sight.view.pixelSize * distance;
-        if (sight.camera.Touches(extent)) {
+        if (sight.camera.Touches(extent) && renderer.tint.a > 0) {
             item.geometry = &piece.Within(tolerance / scale);
             (item.shading == Shading::Blended ? blended : solid).push_back(item);
         }

@@ -1,0 +1,21 @@
+#include "engine/render/NearEyeFade.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void NearEyeFade::OnLateUpdate(float /*dt*/) {
+    const Camera* camera = Camera::Main(GetWorld());
+    if (!camera) return;
+    const float distance = glm::distance(camera->Object().Position(), Object().ToWorld(centre));
+    const float opacity =
+        std::clamp((distance - goneWithin) / std::max(shownFrom - goneWithin, 1e-3f), 0.0f, 1.0f);
+    // Mostly the eye is far, and the meshes stay as they were.
+    if (opacity == 1 && lastOpacity == 1) return;
+    lastOpacity = opacity;
+    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>()) renderer->tint.a = opacity;
+}
+
+}  // namespace engine
