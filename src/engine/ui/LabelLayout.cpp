@@ -62,14 +62,23 @@ Box OnScreen(const Placement& placement, const Box& part) {
 
 LabelLayout::LabelLayout(World& world) : world(world) {}
 
-LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Camera& camera) const {
+LabelLayout::Eye LabelLayout::EyeOf(const Camera& camera) const {
     const Vec2 screen = world.Use<Input>().ScreenSize();
     const Mat4 projection = camera.Projection(screen.x / screen.y);
-    const Mat4 toClip = projection * camera.View();
-    const float depth = (camera.View() * Vec4{canvas.Object().Position(), 1}).z;
-    const float pixelsPerMetre = projection[1][1] * screen.y / (2 * std::max(depth, 1.0f));
-    const float facing = canvas.FacingFrom(camera.Object().Position());
-    Placement root = Placement::InWorld(canvas, camera.Object().WorldPose());
+    const Mat4 view = camera.View();
+    return {.screen = screen,
+            .pose = camera.Object().WorldPose(),
+            .view = view,
+            .toClip = projection * view,
+            .nearClip = camera.nearClip,
+            .pixelsPerMetre = projection[1][1] * screen.y / 2};
+}
+
+LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Eye& eye) const {
+    const float depth = (eye.view * Vec4{canvas.Object().Position(), 1}).z;
+    const float pixelsPerMetre = eye.pixelsPerMetre / std::max(depth, 1.0f);
+    const float facing = canvas.FacingFrom(eye.pose.position);
+    Placement root = Placement::InWorld(canvas, eye.pose);
     root.tint.a = 1;  // Where it would lie, whether or not it is shown.
 
     Sight sight;
@@ -87,12 +96,12 @@ LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Camera& came
                    }
                    for (const Vec2 corner : {part->min, part->max, Vec2{part->min.x, part->max.y},
                                              Vec2{part->max.x, part->min.y}}) {
-                       const Vec4 clip = toClip * (placement.matrix * Vec4{corner, 0, 1});
-                       if (clip.w < camera.nearClip) {
+                       const Vec4 clip = eye.toClip * (placement.matrix * Vec4{corner, 0, 1});
+                       if (clip.w < eye.nearClip) {
                            behind = true;
                            return;
                        }
-                       const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
+                       const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * eye.screen;
                        sight.box = Including(sight.box, {pixel, pixel});
                    }
                });
@@ -129,18 +138,19 @@ void LabelLayout::OnPresent() {
     FindScreenPieces();
     for (Box& piece : pieces) piece = {piece.min - margin, piece.max + margin};
 
-    const Box screen{Vec2{margin}, world.Use<Input>().ScreenSize() - margin};
-    const Mat4 view = camera->View();
+    const Eye eye = EyeOf(*camera);
+    const Box screen{Vec2{margin}, eye.screen - margin};
     placed.clear();
     for (Canvas* label : world.Use<Ui>().WorldCanvases()) {
-        const Vec3 seen = view * Vec4{label->Object().Position(), 1};
-        if (label->AlphaAt(glm::length(seen)) <= 0) continue;
-        const Sight sight = Measure(*label, *camera);
+        const Vec3 seen = eye.view * Vec4{label->Object().Position(), 1};
+        const float distance = glm::length(seen);
+        if (label->AlphaAt(distance) <= 0) continue;
+        const Sight sight = Measure(*label, eye);
         const float legibility =
             sight.letters ? Clamp01((*sight.letters - kBlurredLetters) / (kLegibleLetters - kBlurredLetters))
                           : 1;
         if (label->faceCamera && sight.box) {
-            placed.push_back({label, seen.z, *sight.box, legibility});
+            placed.push_back({label, seen.z, distance, *sight.box, legibility});
         } else {
             label->shown = label->clearance * legibility;
         }
@@ -159,9 +169,7 @@ void LabelLayout::OnPresent() {
         Canvas& label = *candidate.label;
         label.clearance = clear ? std::min(label.clearance + kShowRate * dt, 1.0f) : 0.0f;
         label.shown = label.clearance * candidate.legibility;
-        const float distance =
-            glm::length(candidate.label->Object().Position() - camera->Object().Position());
-        if (clear && label.AlphaAt(distance) * candidate.legibility >= kLeastBlocking) {
+        if (clear && label.AlphaAt(candidate.distance) * candidate.legibility >= kLeastBlocking) {
             taken.push_back({candidate.box.min - margin, candidate.box.max + margin});
         }
     }

@@ -33,11 +33,11 @@ public:
     /// Around the letters and pictures of a label, in pixels from the screen's bottom left corner, as the
     /// camera sees it whether or not it is hidden. None when any of it lies behind the camera.
     std::optional<Box> ScreenBoxOf(const Canvas& label, const Camera& camera) const {
-        return Measure(label, camera).box;
+        return Measure(label, EyeOf(camera)).box;
     }
     /// Pixels to an em of its smallest letters, as the camera sees them. Without letters, none.
     std::optional<float> LetterPixelsOf(const Canvas& canvas, const Camera& camera) const {
-        return Measure(canvas, camera).letters;
+        return Measure(canvas, EyeOf(camera)).letters;
     }
 
 private:
@@ -49,11 +49,23 @@ private:
     struct Placed {
         Canvas* label;
         float depth;
+        float distance;
         Box box;
         float legibility;
     };
 
-    Sight Measure(const Canvas& canvas, const Camera& camera) const;
+    /// What a camera makes of the world, worked out once for all the labels of a frame.
+    struct Eye {
+        Vec2 screen;
+        Pose pose;
+        Mat4 view;
+        Mat4 toClip;
+        float nearClip;
+        float pixelsPerMetre;  ///< Of something face on, one metre ahead.
+    };
+
+    Eye EyeOf(const Camera& camera) const;
+    Sight Measure(const Canvas& canvas, const Eye& eye) const;
 
     void OnPresent() override;
     /// Finds what the screen shows that labels must keep off.
