@@ -26,7 +26,7 @@ const std::vector<std::uint32_t>& ColliderIndex::Find(std::span<ColliderEntry> e
 }
 
 void ColliderIndex::CatchUp(std::span<ColliderEntry> entries) {
-    if (!stale && watch == Transform::PresentWatch() && seenChanges == Transform::WatchedChanges()) return;
+    if (!stale && watch == transforms.Present() && seenChanges == transforms.Changes()) return;
     if (stale) {
         runs.clear();
         for (std::uint32_t i = 0; i < entries.size(); ++i) {
@@ -48,7 +48,7 @@ void ColliderIndex::Rebuild(std::span<ColliderEntry> entries) {
         for (Run& run : runs) run.moves = false;
     }
 
-    watch = Transform::BeginWatch();
+    watch = transforms.Begin();
     held.clear();
     bounds.clear();
     moving.clear();
@@ -60,7 +60,7 @@ void ColliderIndex::Rebuild(std::span<ColliderEntry> entries) {
         }
         const SceneObject& object = *entries[run.first].object;
         const std::uint64_t version = object.Version();
-        object.Watch();
+        object.Watch(transforms);
         for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
             entries[i].Refresh(version);
             held.push_back(i);
@@ -68,7 +68,7 @@ void ColliderIndex::Rebuild(std::span<ColliderEntry> entries) {
         }
     }
     tree.Build(bounds);
-    seenChanges = Transform::WatchedChanges();
+    seenChanges = transforms.Changes();
     stale = false;
 }
 

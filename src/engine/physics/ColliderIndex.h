@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/BoxTree.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ struct ColliderEntry;
 /// in a plain list.
 class ColliderIndex {
 public:
+    /// For the entries of a world whose transforms `watch` watches.
+    explicit ColliderIndex(TransformWatch& watch) : transforms(watch) {}
+
     /// After entries have come or gone.
     void Reset() { stale = true; }
 
@@ -40,6 +44,7 @@ private:
     std::vector<AlignedBox> bounds;     ///< Of each box in the tree, while it is built.
     std::vector<std::uint32_t> moving;  ///< Runs that are not in the tree.
     std::vector<std::uint32_t> found;
+    TransformWatch& transforms;
     bool stale = true;
     std::uint32_t watch = 0;        ///< Which the tree's transforms are watched in.
     std::uint64_t seenChanges = 0;  ///< Of watched transforms, when the tree was built.

@@ -15,8 +15,7 @@ std::size_t IndexOf(Layer layer) {
 
 }  // namespace
 
-ColliderSet::ColliderSet(Kind kind)
-    : index(kind == Kind::Indexed ? std::make_unique<ColliderIndex>() : nullptr) {}
+ColliderSet::ColliderSet(TransformWatch& watch) : index(std::make_unique<ColliderIndex>(watch)) {}
 
 void ColliderSet::Add(Collider& collider) {
     const SceneObject& object = collider.Object();

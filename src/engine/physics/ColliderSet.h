@@ -52,9 +52,10 @@ struct ColliderEntry {
 /// save no more than one box test for each. Many colliders that seldom move are better indexed.
 class ColliderSet {
 public:
-    enum class Kind { List, Indexed };
-
-    explicit ColliderSet(Kind kind = Kind::List);
+    /// A plain list.
+    ColliderSet() = default;
+    /// Indexed, for colliders of the world whose transforms `watch` watches.
+    explicit ColliderSet(TransformWatch& watch);
 
     void Add(Collider& collider);
     void Remove(const Collider& collider);

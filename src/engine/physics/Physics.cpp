@@ -19,7 +19,7 @@ constexpr float kLongestCast = 1e5f;
 Physics::Physics(World& world)
     : world(world),
       colliders(std::make_unique<ColliderSet>()),
-      queriedOnly(std::make_unique<ColliderSet>(ColliderSet::Kind::Indexed)),
+      queriedOnly(std::make_unique<ColliderSet>(world.Transforms())),
       mover(std::make_unique<BodyMover>(*colliders)),
       contacts(std::make_unique<ContactTracker>(*colliders)) {}
 

@@ -27,18 +27,19 @@ void Transform::SetWorldPose(const Pose& pose) {
     SetRotation(pose.rotation);
 }
 
-void Transform::Watch() const {
-    const std::uint32_t present = PresentWatch();
-    for (const Transform* transform = this; transform && transform->watchedIn != present;
+void Transform::Watch(TransformWatch& watch) const {
+    for (const Transform* transform = this;
+         transform && (transform->watcher != &watch || transform->watchedIn != watch.present);
          transform = transform->parentTransform) {
-        transform->watchedIn = present;
+        transform->watcher = &watch;
+        transform->watchedIn = watch.present;
     }
 }
 
 void Transform::AttachTo(const Transform* newParent) {
     parentTransform = newParent;
     placement.stale = true;
-    if (IsWatched()) CountChange();
+    CountChange();
 }
 
 const Transform::Placement& Transform::Placed() const {

@@ -1,11 +1,28 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+/// Lets a reader that keeps where many transforms are watch them, rather than ask each whether it has
+/// moved: `Changes` moves on whenever a transform watched in the present watch, or one above it, changes
+/// or moves to another parent. A new watch ends the last one, whoever began it, so a reader must check
+/// that it still has the present watch, and otherwise ask each transform again. A world has one for all
+/// its transforms.
+class TransformWatch {
+public:
+    std::uint32_t Begin() { return ++present; }
+    std::uint32_t Present() const { return present; }
+    std::uint64_t Changes() const { return changes; }
+
+private:
+    friend class Transform;
+
+    std::uint32_t present = 1;
+    std::uint64_t changes = 0;
+};
 
 /// A position, rotation and scale relative to a parent. World values are worked out when asked for.
 class Transform {
@@ -38,15 +55,9 @@ public:
     /// Changes whenever this transform or an ancestor has moved, so that a reader can skip the rest.
     std::uint64_t Version() const { return Placed().version; }
 
-    /// A reader that keeps where many transforms are can watch them, rather than ask each whether it has
-    /// moved: `WatchedChanges` changes whenever a transform watched in the present watch, or one above
-    /// it, changes or moves to another parent. A new watch ends the last one, whoever began it, so a
-    /// reader must check that it still has the present watch, and otherwise ask each transform again.
-    static std::uint32_t BeginWatch() { return ++watch; }
-    static std::uint32_t PresentWatch() { return watch.load(std::memory_order_relaxed); }
-    static std::uint64_t WatchedChanges() { return watchedChanges.load(std::memory_order_relaxed); }
-    /// Watches this transform and those above it in the present watch.
-    void Watch() const;
+    /// Watches this transform and those above it in the present watch of `watch`, which must be that of
+    /// the world they are in.
+    void Watch(TransformWatch& watch) const;
 
 protected:
     Transform() = default;
@@ -70,11 +81,12 @@ private:
         if (field == value) return;
         field = value;
         placement.stale = true;
-        if (IsWatched()) CountChange();
+        CountChange();
     }
 
-    bool IsWatched() const { return watchedIn == watch.load(std::memory_order_relaxed); }
-    static void CountChange() { watchedChanges.fetch_add(1, std::memory_order_relaxed); }
+    void CountChange() const {
+        if (watcher && watchedIn == watcher->present) ++watcher->changes;
+    }
 
     const Placement& Placed() const;
 
@@ -83,11 +95,9 @@ private:
     Quat localRotation = kNoRotation;
     Vec3 localScale = kOne;
     mutable Placement placement;
-    /// The watch that this transform, and so all above it, is watched in.
+    /// The watch that this transform, and so all above it, is watched in, if any.
+    mutable TransformWatch* watcher = nullptr;
     mutable std::uint32_t watchedIn = 0;
-
-    static inline std::atomic<std::uint32_t> watch = 1;
-    static inline std::atomic<std::uint64_t> watchedChanges = 0;
 };
 
 }  // namespace engine

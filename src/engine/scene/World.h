@@ -72,6 +72,8 @@ public:
 
     SceneObject& SceneRoot() const { return *sceneRoot; }
     SceneObject& PersistentRoot() const { return *persistentRoot; }
+    /// For readers that keep where many of the world's objects are.
+    TransformWatch& Transforms() { return transforms; }
 
     /// A new object at a world pose, already created and enabled. None for an empty template.
     SceneObject* Spawn(const Template& source, const Pose& pose, SceneObject* parent = nullptr);
@@ -170,6 +172,7 @@ private:
 
     std::map<std::string, Builder> scenes;
     std::optional<SceneRequest> sceneRequest;
+    TransformWatch transforms;  ///< Before the objects, so that it outlives them.
     std::unique_ptr<SceneObject> sceneRoot;
     std::unique_ptr<SceneObject> persistentRoot;
 
