@@ -18,10 +18,10 @@ namespace {
 constexpr float kKnee = 0.65f;     ///< A little above a knee, so that the camera may pass through meadows.
 constexpr float kSmallest = 1.2f;  ///< Parts smaller than this every way hide nobody for long.
 constexpr float kReach = 10;       ///< From the walkable floors; the camera keeps nearer to them.
-constexpr float kMostCellsAcross = 4;  ///< Along the longer side of a small part.
+constexpr float kMostCellsAcross = 8;  ///< Along each side of a small part, so that boxes follow its curves.
 constexpr float kNarrowestCell = 0.3f;
 constexpr float kWidestCell = 1.5f;   ///< Unless the part is huge...
-constexpr float kMostCellsEver = 10;  ///< ...when it has this many cells along its longer side.
+constexpr float kMostCellsEver = 10;  ///< ...when it has this many cells along that side.
 constexpr float kFilledGap = 0.3f;    ///< Air within a column that counts as solid.
 constexpr float kThinnest = 0.1f;     ///< A thinner shell is thickened to this.
 constexpr float kSameExtent = 0.25f;  ///< Neighbouring boxes that differ by no more are joined.
@@ -126,11 +126,14 @@ std::vector<Box> BoxesOf(const Mesh& mesh) {
     const Bounds& bounds = mesh.LocalBounds();
     const Vec3 size = bounds.Size();
     if (bounds.high.y < kKnee || std::max({size.x, size.y, size.z}) < kSmallest) return {};
-    const float longest = std::max(size.x, size.z);
-    const float cell = std::max(std::clamp(longest / kMostCellsAcross, kNarrowestCell, kWidestCell),
-                                longest / kMostCellsEver);
-    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(size.z / cell)));
+    // Each way on its own, so that the rounded side of a long hedge or wall is not one cell deep.
+    const auto cells = [](float across) {
+        const float cell = std::max(std::clamp(across / kMostCellsAcross, kNarrowestCell, kWidestCell),
+                                    across / kMostCellsEver);
+        return std::max(1, static_cast<int>(std::ceil(across / cell)));
+    };
+    const int columns = cells(size.x);
+    const int rows = cells(size.z);
     const float width = size.x / static_cast<float>(columns);
     const float depth = size.z / static_cast<float>(rows);
     const auto cellX = [&](float x) {

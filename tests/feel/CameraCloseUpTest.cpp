@@ -209,5 +209,24 @@ TEST_F(CameraCloseUp, BackedUpAgainstAPropThePlayerNeverFillsTheScreen) {
     EXPECT_EQ(filled, 0) << example;
 }
 
+// The boxes that hold the camera out of a tree or a hedge follow its rounded crown and sides, so that the
+// camera comes no closer than what is drawn makes it.
+TEST_F(CameraCloseUp, TreesAndHedgesPullTheCameraInOnlyAsFarAsTheirDrawnShapes) {
+    StartIn(game::scenes::kDayLevel);
+    const float focusHeight = The<game::ThirdPersonCameraPro>().pivotOffset.y;
+    int views = 0;
+    int closeUps = 0;
+    for (const Place& place : BesideProps({"day_world/Tree", "day_world/Hedge"}, 6, 1.5f, 4.5f)) {
+        StandAt(place);
+        ++views;
+        const Vec3 focus = Player().Position() + kUp * focusHeight;
+        closeUps += glm::distance(Camera::Main(GetWorld())->Object().Position(), focus) < kCloseUp ? 1 : 0;
+    }
+    std::printf(
+        "%d views with a tree or a hedge behind the player: the camera within %.1f m of the focus in %d\n",
+        views, kCloseUp, closeUps);
+    EXPECT_LE(10 * closeUps, 3 * views);
+}
+
 }  // namespace
 }  // namespace test
