@@ -205,14 +205,6 @@ private:
         return false;
     }
 
-    static std::string PathOf(const SceneObject& object) {
-        std::string path = object.name;
-        for (const SceneObject* at = object.Parent(); at && at->Parent(); at = at->Parent()) {
-            path = at->name + "/" + path;
-        }
-        return path;
-    }
-
     DrawnWorld drawn;
 };
 

@@ -114,14 +114,6 @@ protected:
         return glm::clamp(Vec2{clip.x * kAspect, clip.y} / (2 * clip.w), Vec2{-1}, Vec2{1});
     }
 
-    static std::string PathOf(const SceneObject& object) {
-        std::string path = object.name;
-        for (const SceneObject* at = object.Parent(); at && at->Parent(); at = at->Parent()) {
-            path = at->name + "/" + path;
-        }
-        return path;
-    }
-
     DrawnWorld body;
 };
 

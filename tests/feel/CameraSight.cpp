@@ -75,6 +75,14 @@ bool IsBelow(const SceneObject& object, const SceneObject& root) {
 
 }  // namespace
 
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.name;
+    for (const SceneObject* at = object.Parent(); at && at->Parent(); at = at->Parent()) {
+        path = at->name + "/" + path;
+    }
+    return path;
+}
+
 TriangleTree::TriangleTree(const Geometry& geometry) {
     const std::size_t count = geometry.indices.size() / 3;
     corners.reserve(3 * count);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -16,6 +17,9 @@ class World;
 }  // namespace engine
 
 namespace test {
+
+/// The names of the object and of those above it, but for the scene's root, from the top: "home/Walls".
+std::string PathOf(const engine::SceneObject& object);
 
 /// Turns the follow camera by so many units of its axes, once, as a drag would.
 class LookTurner final : public engine::Component {
