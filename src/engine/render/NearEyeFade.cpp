@@ -1,5 +1,7 @@
 #include "engine/render/NearEyeFade.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -13,9 +15,16 @@ void NearEyeFade::OnLateUpdate(float /*dt*/) {
     const float opacity =
         std::clamp((distance - goneWithin) / std::max(shownFrom - goneWithin, 1e-3f), 0.0f, 1.0f);
     // Mostly the eye is far, and the meshes stay as they were.
-    if (opacity == 1 && lastOpacity == 1) return;
-    lastOpacity = opacity;
-    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>()) renderer->tint.a = opacity;
+    if (opacity == 1 && faded.empty()) return;
+
+    Object().GetAllInChildren(meshes, Search::IncludeInactive);
+    for (MeshRenderer* renderer : meshes) renderer->tint.a = opacity;
+    for (const Ref<MeshRenderer>& was : faded) {
+        MeshRenderer* renderer = was.Get();
+        if (renderer && std::ranges::find(meshes, renderer) == meshes.end()) renderer->tint.a = 1;
+    }
+    faded.clear();
+    if (opacity < 1) faded.assign(meshes.begin(), meshes.end());
 }
 
 }  // namespace engine

@@ -104,6 +104,13 @@ public:
         return matches;
     }
 
+    /// The same, in place of what `matches` held, so that a caller who asks every frame reuses its room.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& matches, Search search = Search::ActiveOnly) const {
+        matches.clear();
+        Collect(search, matches);
+    }
+
     /// Sends a message: calls `visit` with each component of this object that is a T.
     template <class T, class Visit>
     void ForEach(Visit visit) const {

@@ -111,6 +111,22 @@ TEST_F(RendererTest, WhatIsNearTheEyeFadesOut) {
         EXPECT_NEAR(own.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
         EXPECT_NEAR(held.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
     }
+
+    // What is put down while the body is faded, and what is switched off meanwhile, come back whole.
+    MeshRenderer& worn = body.AddChild("Worn").Add<MeshRenderer>(Mesh::Quad({1, 1}, {}));
+    camera.Object().SetPosition({0, 1, 9.2f});
+    Step();
+    ASSERT_EQ(held.tint.a, 0);
+    held.Object().SetParent(nullptr);
+    worn.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(held.tint.a, 1) << "put down";
+    EXPECT_EQ(own.tint.a, 0);
+    camera.Object().SetPosition({0, 1, 7});
+    Step();
+    worn.Object().SetActive(true);
+    EXPECT_EQ(own.tint.a, 1);
+    EXPECT_EQ(worn.tint.a, 1) << "switched off while faded";
 }
 
 TEST_F(RendererTest, BaseMapOffsetBelongsToOneRenderer) {
