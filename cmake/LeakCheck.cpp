@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The leak check at exit misreads the thread storage that libraries loaded at run time, such as the
+// graphics driver, set up on first use, and stops; so the sanitizer does not follow that storage.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
