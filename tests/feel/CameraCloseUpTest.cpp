@@ -76,9 +76,16 @@ protected:
         Player().Get<RigidBody>()->velocity = kZero;
         const Vec3 ahead = follow.Object().Forward();
         const float now = glm::degrees(std::atan2(ahead.x, ahead.z));
-        GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>().turn = {
-            (place.yaw - now) / follow.sensitivityX, 1000};
+        auto& turner = GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>();
+        turner.turn = {(place.yaw - now) / follow.sensitivityX, 1000};
         RunFor(1);
+        turner.Object().Destroy();
+    }
+
+    /// Whether the camera has come within a close-up's distance of what it looks at.
+    bool IsCloseUp() {
+        const Vec3 focus = Player().Position() + The<game::ThirdPersonCameraPro>().pivotOffset;
+        return glm::distance(Camera::Main(GetWorld())->Object().Position(), focus) < kCloseUp;
     }
 
     /// The share of the screen that the player's own drawn body covers, a faded body by its opacity.
@@ -178,7 +185,6 @@ TEST_F(CameraCloseUp, BackedUpAgainstAPropThePlayerNeverFillsTheScreen) {
                                          "stall_",
                                          "character_stand/Stand",
                                          "portal/Frame"};
-    const float focusHeight = The<game::ThirdPersonCameraPro>().pivotOffset.y;
     int views = 0;
     int closeUps = 0;
     int filled = 0;
@@ -186,8 +192,7 @@ TEST_F(CameraCloseUp, BackedUpAgainstAPropThePlayerNeverFillsTheScreen) {
     for (const Place& place : BesideProps(props, 3, 1.5f, 4.5f)) {
         StandAt(place);
         ++views;
-        const Vec3 focus = Player().Position() + kUp * focusHeight;
-        closeUps += glm::distance(Camera::Main(GetWorld())->Object().Position(), focus) < kCloseUp ? 1 : 0;
+        closeUps += IsCloseUp() ? 1 : 0;
         if (const float share = ScreenShareOfPlayer(); share > kMostOfScreen) {
             ++filled;
             example = fmt::format("{:.0f}% beside {} at ({:.1f}, {:.1f})", 100 * share, place.prop,
@@ -205,14 +210,12 @@ TEST_F(CameraCloseUp, BackedUpAgainstAPropThePlayerNeverFillsTheScreen) {
 // camera comes no closer than what is drawn makes it.
 TEST_F(CameraCloseUp, TreesAndHedgesPullTheCameraInOnlyAsFarAsTheirDrawnShapes) {
     StartIn(game::scenes::kDayLevel);
-    const float focusHeight = The<game::ThirdPersonCameraPro>().pivotOffset.y;
     int views = 0;
     int closeUps = 0;
     for (const Place& place : BesideProps({"day_world/Tree", "day_world/Hedge"}, 6, 1.5f, 4.5f)) {
         StandAt(place);
         ++views;
-        const Vec3 focus = Player().Position() + kUp * focusHeight;
-        closeUps += glm::distance(Camera::Main(GetWorld())->Object().Position(), focus) < kCloseUp ? 1 : 0;
+        closeUps += IsCloseUp() ? 1 : 0;
     }
     std::printf(
         "%d views with a tree or a hedge behind the player: the camera within %.1f m of the focus in %d\n",
