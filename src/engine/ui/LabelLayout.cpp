@@ -40,8 +40,9 @@ std::optional<Box> DrawnPart(const SceneObject& object, const Placement& placeme
     if (shows(image)) part = placement.box;
     if (shows(text) && !text->GetText().empty()) {
         const TextLayout& layout = text->LayoutIn(placement.box.Size());
-        // The outline reaches all round, and further below, where letters also hang under the baseline.
-        const Vec2 below = Vec2{0.1f, 0.3f} * layout.size;
+        // The outline reaches all round, and further below, where it drops like a shadow under the letters
+        // that hang below the baseline.
+        const Vec2 below = Vec2{0.1f, 0.4f} * layout.size;
         const Vec2 above = Vec2{0.1f, 0.1f} * layout.size;
         part = Including(part, {placement.box.min + layout.bounds.min - below,
                                 placement.box.min + layout.bounds.max + above});

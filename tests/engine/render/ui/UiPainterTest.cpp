@@ -4,6 +4,7 @@
 #include "engine/render/ui/UiTextures.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasTest.h"
+#include "engine/ui/LabelLayout.h"
 #include "engine/ui/Text.h"
 #include "support/HiddenWindow.h"
 
@@ -72,6 +73,64 @@ TEST_F(UiPainterTest, WorldLabelsFaceTheCameraAndFadeWithDistanceNearestOnTop) {
     EXPECT_TRUE(test::Near(Seen(), {0, 0, 0.5f}, 0.02f));
     distant.SetPosition(kRight * 61.0f);
     EXPECT_EQ(Seen(), kZero);
+}
+
+/// The layout keeps labels apart by the boxes it measures, so each must hold all that is drawn of its label:
+/// the pixels of the frame, not the layout's own arithmetic, say where a label lies.
+TEST_F(UiPainterTest, TheLayoutMeasuresAroundAllThatIsDrawnOfAWorldLabel) {
+    input.SetScreenSize({kWidth, kHeight});
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    camera.background = kBlack;
+    const LabelLayout& layout = world.Use<LabelLayout>();
+    struct Sight {
+        const char* what;
+        Vec3 position;
+        float turn;   ///< Degrees away from facing the camera, for a sign.
+        float scale;  ///< Of the label's object.
+        bool backdrop;
+    };
+    const Sight sights[] = {
+        {"a name", {0, 0, 10}, 0, 1, false},         {"on a backdrop", {-2, 1, 8}, 0, 1, true},
+        {"a sign aslant", {1, -1, 9}, 55, 1, false}, {"enlarged", {2, 0.5f, 14}, 0, 2.5f, false},
+        {"near", {0, -0.5f, 4}, 0, 1, false},
+    };
+    for (const Sight& sight : sights) {
+        SCOPED_TRACE(sight.what);
+        SceneObject& object = NewObject("Label", sight.position);
+        object.SetRotation(AroundAxis(kUp, sight.turn));
+        object.SetScale(Vec3{sight.scale});
+        object.Add<Rect>(anchor::kCentre, Vec2{3, 0.8f});
+        if (sight.backdrop) object.Add<Image>(Sprite{"ui/rounded"}, kBlue);
+        Canvas& label = object.Add<Canvas>(Canvas::Space::World);
+        label.faceCamera = sight.turn == 0;
+        SceneObject& words = object.AddChild("Words");
+        words.Add<Rect>(anchor::kCentre, Vec2{3, 0.8f});
+        words.Add<Text>("Jolly gizmo", 0.5f, kRed);
+        RunFor(0.5f);
+        ASSERT_EQ(label.shown, 1);
+
+        const Bitmap frame = renderer.ReadFrame();
+        std::optional<Box> drawn;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                if (glm::length(Vec3{frame.At(x, y)}) < 0.05f) continue;
+                const Box pixel{{x, kHeight - 1 - y}, {x + 1, kHeight - y}};
+                drawn = drawn ? Box{glm::min(drawn->min, pixel.min), glm::max(drawn->max, pixel.max)} : pixel;
+            }
+        }
+        const std::optional<Box> measured = layout.ScreenBoxOf(label, camera);
+        ASSERT_TRUE(drawn && measured);
+        for (const Vec2 corner : {drawn->min, drawn->max}) {
+            EXPECT_TRUE(Box(measured->min - 1.5f, measured->max + 1.5f).Contains(corner))
+                << "drawn from " << drawn->min.x << "," << drawn->min.y << " to " << drawn->max.x << ","
+                << drawn->max.y << ", measured from " << measured->min.x << "," << measured->min.y << " to "
+                << measured->max.x << "," << measured->max.y;
+        }
+        // Not so loosely that labels would hide one another for nothing.
+        EXPECT_LT(measured->Size().x * measured->Size().y, 1.5f * drawn->Size().x * drawn->Size().y);
+        object.Destroy();
+        Step();
+    }
 }
 
 TEST_F(UiPainterTest, AFullAtlasGrowsThenStartsOverWithoutSpoilingWhatWasQueued) {
