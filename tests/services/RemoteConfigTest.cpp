@@ -109,13 +109,18 @@ TEST_F(RemoteConfigTest, HttpsTrustsOnlyWhatItIsToldAndIsNeverRedirectedToHttp) 
     EXPECT_EQ(std::exchange(log.problems, {}).size(), 1u);
 
     trusted = certificate.File();
-    LoopbackServer plain{answer};
-    LoopbackServer plainRedirect{Http("302 Found\r\nLocation: " + plain.Address(), ""), &certificate};
-    EXPECT_EQ(Fetch(plainRedirect.Address(), {&plainRedirect, &plain}), Origin::Default);
-    EXPECT_TRUE(plainRedirect.WasAsked());
-    EXPECT_FALSE(plain.WasAsked());
-    EXPECT_EQ(values.Get("n", 0.0f), 0);
-    EXPECT_EQ(std::exchange(log.problems, {}).size(), 1u);
+    // However the address spells its scheme.
+    for (const std::string scheme : {"https", "HTTPS"}) {
+        SCOPED_TRACE(scheme);
+        LoopbackServer plain{answer};
+        LoopbackServer plainRedirect{Http("302 Found\r\nLocation: " + plain.Address(), ""), &certificate};
+        const std::string address = scheme + plainRedirect.Address().substr(scheme.size());
+        EXPECT_EQ(Fetch(address, {&plainRedirect, &plain}), Origin::Default);
+        EXPECT_TRUE(plainRedirect.WasAsked());
+        EXPECT_FALSE(plain.WasAsked());
+        EXPECT_EQ(values.Get("n", 0.0f), 0);
+        EXPECT_EQ(std::exchange(log.problems, {}).size(), 1u);
+    }
 
     LoopbackServer secure{answer, &certificate};
     LoopbackServer secureRedirect{Http("302 Found\r\nLocation: " + secure.Address(), ""), &certificate};
