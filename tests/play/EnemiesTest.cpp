@@ -189,7 +189,7 @@ TEST_F(Enemies, ASwingThrowsNoRivalThroughAShutGateOrAWall) {
     }
 }
 
-TEST_F(Enemies, InTenMinutesNoRivalSticksLeavesTheMeshOrComesWhereThePlayerRests) {
+TEST_F(Enemies, InTenMinutesNoRivalSticksLeavesTheMeshOrComesWhereThePlayerRestsAndOneCallsAtTheHome) {
     std::vector<Vec3> havens{Player().Position(), Named("PortalTown").ToWorld(kForward * 9.0f)};
     for (const auto& slot : Home().slots) havens.push_back(slot->Object().Position());
     for (const Collider* collider : GetWorld().FindAll<Collider>()) {
@@ -203,7 +203,7 @@ TEST_F(Enemies, InTenMinutesNoRivalSticksLeavesTheMeshOrComesWhereThePlayerRests
     std::vector<Vec3> lastSeen(rivals.size());
     std::vector<float> standing(rivals.size());
     constexpr float kLook = 0.2f;
-    bool raided = false;
+    std::vector<bool> calledAtHome(rivals.size());
     for (float time = 0; time < 600; time += kLook) {
         GetWorld().Step(kLook / 2);
         GetWorld().Step(kLook / 2);
@@ -216,10 +216,10 @@ TEST_F(Enemies, InTenMinutesNoRivalSticksLeavesTheMeshOrComesWhereThePlayerRests
             standing[i] = glm::distance(position, lastSeen[i]) < 1 ? standing[i] + kLook : 0;
             if (standing[i] == 0) lastSeen[i] = position;
             ASSERT_LT(standing[i], 6) << i << " at " << time;
-            raided |= Near(position, Home().EntryPosition(), 3);
+            if (Near(position, Home().EntryPosition(), 3)) calledAtHome[i] = true;
         }
     }
-    EXPECT_TRUE(raided);
+    EXPECT_EQ(std::ranges::count(calledAtHome, true), 1) << "rivals that came to the home's gate";
 }
 
 }  // namespace
