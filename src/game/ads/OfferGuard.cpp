@@ -8,7 +8,6 @@
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerActionMaster.h"
-#include "game/player/PlayerHitReaction.h"
 
 namespace game {
 
@@ -36,8 +35,8 @@ bool OfferGuard::IsPlayerBusy() const {
     const auto& manager = GameManager::Instance;
     const PlayerActionMaster* hands = manager ? manager->playerActionMaster.Get() : nullptr;
     if (!hands) return false;
-    const auto* reaction = hands->Object().Get<PlayerHitReaction>();
-    return !hands->IsEnabled() || hands->IsCarrying() || (reaction && reaction->IsDown()) ||
+    // A knock-down holds the player still too, so it switches the hands off as well.
+    return !hands->IsEnabled() || hands->IsCarrying() ||
            (runLine && hands->Object().Position().z >= runLine->Position().z) ||
            (waveWarning && waveWarning->IsActiveInHierarchy());
 }
