@@ -33,8 +33,6 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    // A new player may walk about while naming, before being enabled at the spot where the naming ended.
-    if (const PlayerActionMaster* player = GetWorld().Find<PlayerActionMaster>()) NoteHomePose(*player);
     FindBases();
     UpdateMoneyUI();
     SetActive(moneyDeductText, false);

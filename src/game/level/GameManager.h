@@ -187,7 +187,8 @@ private:
     void ShowCountdown(float secondsLeft);
     void HideCountdown();
 
-    /// Keeps the player's first pose of the level, the home that "To base" leads back to.
+    /// Keeps the pose at which the player was first enabled, the home that "To base" leads back to: the
+    /// intro's end enables the player before a new player names the home, and may walk about while naming.
     void NoteHomePose(const PlayerActionMaster& player);
 
     engine::RoutineHandle deductRoutine;
