@@ -92,6 +92,24 @@ TEST_F(TownPlayTest, WhatIsPickedUpStolenAndEarnedIsThereAfterTheNextStart) {
     EXPECT_EQ(log.problems, std::vector<std::string>{});
 }
 
+TEST_F(TownPlayTest, CashEarnedWhileThePlayerStandsOnThePadIsPaidAtTheNextStepAcrossIt) {
+    GameSaveData save = ReturningPlayer();
+    save.playerBases = {{.slots = {{.filled = true, .gizmitName = "Zestling", .owner = 1}}}};
+    Store(save);
+    StartInQuietTown();
+    BaseSlot& slot = *Home().slots[0];
+    ASSERT_TRUE(WalkTo(slot.Object(), 0.3f));
+    RunFor(10);
+    const int waiting = slot.storedCash;
+    ASSERT_GT(waiting, 0);
+    EXPECT_EQ(Record().playerMoney, 0) << "paid for standing still";
+
+    ASSERT_TRUE(WalkTo(slot.Object().Position() + kRight, 0.3f));
+    EXPECT_EQ(Record().playerMoney, waiting);
+    EXPECT_EQ(slot.storedCash, 0);
+    EXPECT_TRUE(ScreenShows("+ $" + GameManager::FormatMoney(waiting)));
+}
+
 TEST_F(TownPlayTest, TheHomesGateStopsRivalsButNotThePlayer) {
     StartInQuietTown();
     auto& lock = The<BaseLockController>();

@@ -15,8 +15,15 @@ void BaseSlot::OnStart() {
     UpdateUI();
 }
 
+namespace {
+
+constexpr float kCollectingStep = 0.5f;  ///< Metres.
+
+}  // namespace
+
 void BaseSlot::OnUpdate(float dt) {
     if (!IsInPlayerBase() || !HoldsGizmit()) return;
+    CollectUnderfoot();
     timer += dt;
     if (timer < tickInterval) return;
     timer = 0;
@@ -24,8 +31,25 @@ void BaseSlot::OnUpdate(float dt) {
     UpdateUI();
 }
 
+void BaseSlot::CollectUnderfoot() {
+    if (!visitor) return;
+    const engine::Vec3 at = visitor->Position();
+    if (storedCash < 1) {
+        visitorFrom = at;
+    } else if (glm::distance(engine::Flattened(at), engine::Flattened(visitorFrom)) >= kCollectingStep) {
+        visitorFrom = at;
+        Collect();
+    }
+}
+
 void BaseSlot::OnTriggerEnter(engine::Collider& other) {
     if (other.Object().tag != tags::kPlayer) return;
+    visitor = other.Object();
+    visitorFrom = other.Object().Position();
+    Collect();
+}
+
+void BaseSlot::Collect() {
     if (!IsInPlayerBase() || !isFilled || !canSell || storedCash < 1) return;
     PlayEffect("cashregisterSound");
     PayPlayer(storedCash);
@@ -37,6 +61,7 @@ void BaseSlot::OnTriggerEnter(engine::Collider& other) {
 
 void BaseSlot::OnTriggerExit(engine::Collider& other) {
     if (other.Object().tag != tags::kPlayer) return;
+    visitor = nullptr;
     if (GameManager::Instance) GameManager::Instance->HideSellButton(this);
 }
 

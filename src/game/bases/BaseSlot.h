@@ -16,7 +16,7 @@ class BaseController;
 class Gizmit;
 
 /// A place for one gizmit. In a player's base it earns cash, which the player collects by walking onto
-/// the slot's collider.
+/// the slot's collider, and by walking on while standing there.
 class BaseSlot final : public engine::Component, public engine::ContactListener {
 public:
     bool isFilled = false;  ///< By a gizmit, or by a reservation for one that is on its way.
@@ -55,7 +55,13 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 
     bool IsInPlayerBase() const;
+    void Collect();
+    /// What came in while the player stood on the slot is paid at the player's next step.
+    void CollectUnderfoot();
     void Vacate();
+
+    engine::Ref<engine::SceneObject> visitor;  ///< The player, while on the slot.
+    engine::Vec3 visitorFrom{};                ///< Where the player stood when there was last nothing to pay.
 };
 
 }  // namespace game
