@@ -93,7 +93,7 @@ TEST_F(FishingPlayTest, KeysAloneFishAndNeitherThePauseNorAnOfferCostsTheCatch) 
     RunFor(8);
     Driver().TapKey(Key::Escape);
     for (int i = 0; i < 20; ++i) Driver().TapKey(Key::F);
-    EXPECT_TRUE(ScreenShows("You caught Capwick!"));
+    EXPECT_TRUE(ScreenShows("You caught Capwick! It's off to your home."));
     ExpectFreeToWalkAway();
 }
 

@@ -22,8 +22,9 @@ constexpr float kStepSeconds = 0.25f;
 }  // namespace
 
 void Angler::OnStart() {
-    mode->onCaught.Add(
-        *this, [](const Gizmit& gizmit) { ShowNotice(fmt::format("You caught {}!", gizmit.displayName)); });
+    mode->onCaught.Add(*this, [](const Gizmit& gizmit) {
+        ShowNotice(fmt::format("You caught {}! It's off to your home.", gizmit.displayName));
+    });
     mode->onEscaped.Add(*this, [] { ShowNotice("It got away. Tap faster!"); });
 }
 
