@@ -60,6 +60,24 @@ protected:
         GetWorld().Step(frame);
     }
 
+    /// Presses the control `name` `presses` times, each finger landing while the one before still holds it,
+    /// as two thumbs take turns, a frame of `frame` seconds apart.
+    void PressOverlapping(std::string_view name, int presses, float frame) {
+        Input& input = GetWorld().Use<Input>();
+        const Vec2 centre = GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen(name)).value().Centre();
+        PointerId holding = 0;
+        for (int i = 0; i < presses; ++i) {
+            const PointerId next = ++fingers;
+            input.PressPointer(next, centre);
+            GetWorld().Step(frame);
+            if (holding != 0) input.ReleasePointer(holding, centre);
+            GetWorld().Step(frame);
+            holding = next;
+        }
+        input.ReleasePointer(holding, centre);
+        GetWorld().Step(frame);
+    }
+
     Phase FishingNow() const { return The<FishingModeController>().state; }
 
     PointerId fingers = 0;
@@ -93,6 +111,8 @@ TEST_F(PressTest, EveryTapFillsTheBarAtAnyFrameRate) {
         const int frames = 3 + static_cast<int>(std::ceil(0.04f / frame - 1e-3f));
         EXPECT_EQ(tapsIn([&] { TapTwiceWithoutRelease(Key::F, frame); }, frames), 2)
             << "with a folded release";
+        const int taps = tapsIn([&] { PressOverlapping("TapToReel", 3, frame); }, 7);
+        EXPECT_EQ(taps, 3) << "by two fingers in turn";
         Tap("CancelFishing");
     }
 }
@@ -115,6 +135,9 @@ TEST_F(PressTest, EveryTapSwingsAtAnyFrameRate) {
         swings = 0;
         TapTwiceWithoutRelease(Key::F, frame);
         EXPECT_EQ(swings, 2) << "with a folded release";
+        swings = 0;
+        PressOverlapping("SwingBat", 11, frame);
+        EXPECT_EQ(swings, 11) << "by two fingers in turn";
     }
 }
 

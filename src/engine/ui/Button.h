@@ -24,6 +24,7 @@ public:
     void Decorate(Placement& placement) const override;
 
 private:
+    bool TakesEveryFinger() const override { return true; }
     void OnPress(const Finger&) override;
     void OnTap() override;
 };

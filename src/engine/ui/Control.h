@@ -15,7 +15,8 @@ struct Finger {
 };
 
 /// Something on a screen canvas that takes touches within its object's rectangle. It belongs to the first
-/// finger that lands on it until that lifts, or the control is hidden or a blocking image covers it.
+/// finger that lands on it until that lifts, or the control is hidden or a blocking image covers it; a
+/// button is shared, so that each finger that lands on it presses it.
 class Control : public Component {
 public:
     /// When off it is drawn dimmed and does nothing, but still keeps touches from what lies beneath.
@@ -32,22 +33,27 @@ protected:
     /// Whether a finger holds it and has not slid off.
     bool IsUnderFinger() const { return held && fingerInside; }
 
+    /// Whether a finger that lands while another holds it presses it too, rather than landing on nothing.
+    virtual bool TakesEveryFinger() const { return false; }
+
     /// The look of something pushed in, with another sprite if one is given.
     static void Squash(Placement& placement, const Sprite& standIn = {});
 
 private:
     friend class Ui;
 
+    /// For each finger that lands on it.
     virtual void OnPress(const Finger&) {}
     virtual void OnDrag(const Finger&) {}
-    /// Once a frame while held, after that frame's presses and drags.
+    /// Once a frame while held, after that frame's presses and drags, however many fingers hold it.
     virtual void OnHold() {}
-    /// After OnRelease, when the finger was lifted over the control.
+    /// When a finger is lifted over the control; after OnRelease when it was the last.
     virtual void OnTap() {}
+    /// When the last finger lets go.
     virtual void OnRelease() {}
 
     bool held = false;
-    bool fingerInside = false;
+    bool fingerInside = false;  ///< Some finger that holds it is over it.
 };
 
 }  // namespace engine

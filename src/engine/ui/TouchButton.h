@@ -19,6 +19,7 @@ public:
     void Decorate(Placement& placement) const override;
 
 private:
+    bool TakesEveryFinger() const override { return true; }
     void OnPress(const Finger&) override { Feed(true); }
     void OnHold() override { Feed(false); }
 

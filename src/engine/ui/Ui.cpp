@@ -74,8 +74,11 @@ void Ui::BeginInput(bool anyEvents) {
 
 void Ui::EndInput() {
     targetsFresh = false;
-    for (const Grip& grip : grips) {
-        if (grip.control) grip.control->OnHold();
+    for (auto grip = grips.begin(); grip != grips.end(); ++grip) {
+        // Once for each control, however many fingers share it.
+        if (grip->control && std::ranges::find(grips.begin(), grip, grip->control, &Grip::control) == grip) {
+            grip->control->OnHold();
+        }
     }
 }
 
@@ -83,7 +86,8 @@ void Ui::OnPointerDown(PointerId id, Vec2 position, std::uint64_t pressSeenFrame
     CollectTargets();
     const Target* target = TopmostAt(position);
     if (!target || target->control != cursorOwner.Get()) cursorOwner = nullptr;
-    if (!target || !IsUsable(*target, position) || target->control->held) return;
+    if (!target || !IsUsable(*target, position)) return;
+    if (target->control->held && !target->control->TakesEveryFinger()) return;
     if (!WasSeenAt(*target->control, position, pressSeenFrame)) return;
 
     Control& control = *target->control;
@@ -101,7 +105,9 @@ void Ui::OnPointerMove(PointerId id, Vec2 position) {
     const Placement& placement = TargetOf(*grip->control)->placement;
     const Vec2 local = placement.FromScreen(position).value_or(Vec2{0});
     const Vec2 moved = position - std::exchange(grip->position, position);
-    grip->control->fingerInside = placement.box.Contains(local);
+    grip->inside = placement.box.Contains(local);
+    grip->control->fingerInside = std::ranges::any_of(
+        grips, [&](const Grip& other) { return other.control == grip->control && other.inside; });
     targetsFresh = false;
     grip->control->OnDrag({local - placement.box.Centre(), moved / CanvasScale(input.ScreenSize())});
 }
@@ -112,14 +118,15 @@ void Ui::OnPointerUp(PointerId id) {
     if (grip == grips.end()) return;
 
     const Ref<Control> control = grip->control;
+    const bool inside = grip->inside;
     grips.erase(grip);
     LetGo(control);
-    if (control->fingerInside) control->OnTap();
+    if (control && inside) control->OnTap();
 }
 
 void Ui::OnPointersLost() {
-    for (const Grip& grip : grips) LetGo(grip.control);
-    grips.clear();
+    const std::vector<Grip> lost = std::exchange(grips, {});
+    for (const Grip& grip : lost) LetGo(grip.control);
 }
 
 bool Ui::OnKey(Key key, bool repeated, std::uint64_t pressSeenFrame) {
@@ -185,12 +192,14 @@ bool Ui::IsUsable(const Target& target, Vec2 position) const {
 void Ui::DropUnusableControls() {
     if (grips.empty() && !cursorOwner) return;
     RefreshTargets();
-    std::erase_if(grips, [this](const Grip& grip) {
+    std::vector<Ref<Control>> dropped;
+    std::erase_if(grips, [&](const Grip& grip) {
         const Target* target = grip.control ? TargetOf(*grip.control) : nullptr;
         if (target && IsUsable(*target, grip.landing)) return false;
-        LetGo(grip.control);
+        dropped.push_back(grip.control);
         return true;
     });
+    for (const Ref<Control>& control : dropped) LetGo(control);
     const Target* field = cursorOwner ? TargetOf(*cursorOwner) : nullptr;
     if (!field || !IsUsable(*field, field->Centre())) cursorOwner = nullptr;
 }
@@ -245,8 +254,12 @@ bool Ui::ClickShortcut(Key key, std::uint64_t pressSeenFrame) {
 }
 
 void Ui::LetGo(const Ref<Control>& control) {
-    if (!control) return;
+    if (!control || !control->held) return;
     targetsFresh = false;
+    const auto holds = [&](const Grip& grip) { return grip.control == control; };
+    control->fingerInside =
+        std::ranges::any_of(grips, [&](const Grip& grip) { return holds(grip) && grip.inside; });
+    if (std::ranges::any_of(grips, holds)) return;
     control->held = false;
     control->OnRelease();
 }

@@ -54,12 +54,13 @@ private:
         Placement placement;
     };
 
-    /// A finger and the control it owns.
+    /// A finger and the control it holds.
     struct Grip {
         PointerId pointer;
         Ref<Control> control;
         Vec2 landing;
         Vec2 position;
+        bool inside = true;  ///< Over the control.
     };
 
     void OnPresent() override;
@@ -91,6 +92,7 @@ private:
     /// Whether the picture of `frame` showed the control usable, with nothing blocking its centre.
     bool WasSeenUncovered(const Control& control, std::uint64_t frame) const;
     bool ClickShortcut(Key key, std::uint64_t seenFrame);
+    /// Tells the control that a finger has gone, and whether it was the last.
     void LetGo(const Ref<Control>& control);
 
     World& world;

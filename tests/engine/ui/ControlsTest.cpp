@@ -55,6 +55,16 @@ TEST_F(TouchControlsTest, ThreeFingersEachKeepTheControlTheyLandedOn) {
     EXPECT_TRUE(input.Button("Jump"));
 }
 
+TEST_F(TouchControlsTest, EachFingerThatLandsOnAButtonPressesItAndTheLastToLiftLetsGo) {
+    const PointerId first = player.Press("Jump");
+    const PointerId second = player.Press("Jump", {20, 0});
+    EXPECT_TRUE(input.ButtonDown("Jump"));
+    player.Lift(first);
+    EXPECT_TRUE(input.Button("Jump") && !input.ButtonDown("Jump"));
+    player.Lift(second);
+    EXPECT_FALSE(input.Button("Jump"));
+}
+
 TEST_F(TouchControlsTest, ADragOverTheSameShareOfTheScreenTurnsTheSameAtAnyResolution) {
     for (const float height : {450.0f, 1440.0f}) {
         input.SetScreenSize({height * 16 / 9, height});
@@ -138,6 +148,19 @@ TEST_F(ButtonTest, ClicksOnlyWhenLiftedOverItUnlessItIsAnActionButton) {
     player.Lift(onSwing);
     player.Lift(onMenu);
     EXPECT_THAT(clicks, ElementsAre("Swing", "Menu"));
+}
+
+TEST_F(ButtonTest, EachFingerLiftedOverAButtonClicksItThoughAnotherStillHoldsIt) {
+    NewButton(hud, "Menu");
+    const PointerId slidesOff = player.Press("Menu");
+    const PointerId first = player.Press("Menu");
+    const PointerId second = player.Press("Menu");
+    player.Move(slidesOff, {400, 0});
+    player.Lift(first);
+    player.Lift(slidesOff);
+    EXPECT_THAT(clicks, ElementsAre("Menu"));
+    player.Lift(second);
+    EXPECT_THAT(clicks, ElementsAre("Menu", "Menu"));
 }
 
 TEST_F(ButtonTest, ADisabledButtonSwallowsTouchesAndAFadedOutOneDoesNot) {
