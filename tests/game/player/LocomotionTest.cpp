@@ -80,6 +80,21 @@ TEST_F(Locomotion, ATapWithinAShortFrameStillMovesTheBody) {
     }
 }
 
+TEST_F(Locomotion, AKeyLetGoBetweenShortFramesIsHonouredAtTheNextStep) {
+    constexpr float kShortFrame = 1 / 144.0f;
+    Step(2);
+    // Let go at each moment of the fixed steps' round, in a frame that holds exactly one step.
+    for (int phase = 0; phase < 3; ++phase) {
+        input.PressKey(Key::W);
+        for (int frame = 0; frame < 100 + phase; ++frame) world.Step(kShortFrame);
+        const float running = GroundSpeed();
+        input.ReleaseKey(Key::W);
+        world.Step(Time::kFixedStep);
+        EXPECT_LT(GroundSpeed(), running * 0.6f) << phase;
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(Locomotion, AWildSavedSpeedIsHeldWithinTheUpgrades) {
     Record().playerspeed = INT_MIN;
     input.PressKey(Key::W);

@@ -32,9 +32,13 @@ void BasicBehaviour::ReadInput() {
 
 void BasicBehaviour::OnUpdate(float dt) {
     ReadInput();
-    // A short frame may see no fixed step; what it brought is kept for the next step, so that a tap of a
-    // key within it still moves the body.
-    if (!steppedThisFrame && (h != 0 || v != 0)) unstepped = {h, v, sprint};
+    // A short frame may see no fixed step. A press that no step has seen is kept for the next step, so that a
+    // tap of a key within such frames still moves the body; a stick that a step has seen and that is let go
+    // before the next is not, so that the body stops on the frame's own read.
+    const bool moving = h != 0 || v != 0;
+    const bool pressedSinceStep = !lastReadMoving || unstepped.h != 0 || unstepped.v != 0;
+    if (!steppedThisFrame && moving && pressedSinceStep) unstepped = {h, v, sprint};
+    lastReadMoving = moving;
     steppedThisFrame = false;
     if (!anim) return;
     anim->speed = locomotionSpeedMultiplier;
@@ -47,6 +51,7 @@ void BasicBehaviour::OnFixedUpdate(float dt) {
     // A frame's input is settled before its fixed steps run, so the body answers the stick in the frame
     // that brings it: a frame late, a run on a slow screen would carry it most of a metre on.
     ReadInput();
+    lastReadMoving = h != 0 || v != 0;
     if (h == 0 && v == 0 && (unstepped.h != 0 || unstepped.v != 0)) {
         h = unstepped.h;
         v = unstepped.v;

@@ -94,13 +94,14 @@ private:
     engine::Ref<engine::RigidBody> rBody;
     engine::Vec3 colExtents = engine::kZero;
 
-    /// The input of the last frame, when no fixed step came after it.
+    /// The input of a press that no fixed step has seen yet.
     struct Unstepped {
         float h = 0;
         float v = 0;
         bool sprint = false;
     } unstepped;
     bool steppedThisFrame = false;
+    bool lastReadMoving = false;  ///< The stick or keys moved the player at the last read, frame or step.
 };
 
 }  // namespace game
