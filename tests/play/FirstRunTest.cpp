@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/bases/BaseController.h"
 #include "game/level/GameManager.h"
+#include "game/level/KeyHint.h"
 #include "play/PlayTest.h"
 
 namespace test {
@@ -66,6 +69,33 @@ TEST_F(FirstRunTest, ToBaseLeadsHomeAfterAWalkWhileNaming) {
     Tap("BackToBase");
     RunFor(0.5f);
     EXPECT_LT(glm::distance(Player().Position(), home), 0.3f);
+}
+
+/// A finger that lands hides the key caps whatever came before; the mouse, which sits beside the keys, does
+/// not.
+TEST_F(FirstRunTest, ANameTypedOnAKeyboardAndConfirmedWithTheMouseShowsNoKeyCaps) {
+    StartIn(kDayLevel, {});
+    Input& input = GetWorld().Use<Input>();
+    // As a keyboard types: each key comes with its letter.
+    for (const char letter : std::string_view{"ada"}) {
+        const auto key = static_cast<Key>(static_cast<int>(Key::A) + (letter - 'a'));
+        input.PressKey(key);
+        input.TypeText(std::string(1, letter));
+        Step();
+        input.ReleaseKey(key);
+        Step();
+    }
+    const Vec2 confirm =
+        GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen("ConfirmName")).value().Centre();
+    input.PressPointer(kMousePointer, confirm);
+    input.ReleasePointer(kMousePointer, confirm);
+    RunFor(0.2f);
+    ASSERT_EQ(Sign(), "ada's Home");
+    const auto hints = GetWorld().FindAll<game::KeyHint>();
+    ASSERT_FALSE(hints.empty());
+    for (const game::KeyHint* hint : hints) {
+        EXPECT_EQ(hint->Object().Get<CanvasGroup>()->alpha, 0) << hint->Object().Parent()->name;
+    }
 }
 
 TEST_F(FirstRunTest, OddNamesArePlainTextCutAtAWholeCharacter) {

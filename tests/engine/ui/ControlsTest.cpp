@@ -228,6 +228,23 @@ TEST_F(ButtonTest, ASecondTapOrKeyOfTheSameFrameReachesNothingThatTheFirstOpened
     }
 }
 
+TEST_F(ButtonTest, ATapWhereACoveredButtonLayReachesItNotThoughTheTapBeforeItClosedTheCover) {
+    SceneObject& dialog = NewDialog();
+    NewButton(hud, "Below", {300, 0});
+    NewButton(dialog, "Close", {-300, 0}).onClick.Add(dialog, [&dialog] { dialog.SetActive(false); });
+    dialog.SetActive(true);
+    Step();
+    for (const PointerId finger : {100, 101}) {
+        const Vec2 spot{finger == 100 ? 340 : 940, 360};
+        input.PressPointer(finger, spot);
+        input.ReleasePointer(finger, spot);
+    }
+    Step();
+    EXPECT_THAT(clicks, ElementsAre("Close"));
+    player.Tap("Below");
+    EXPECT_THAT(clicks, ElementsAre("Close", "Below"));
+}
+
 TEST_F(ButtonTest, PressesMadeOnTheLastSceneReachNothingInTheNext) {
     world.RegisterScene("Next", [this](SceneObject& root) {
         SceneObject& canvas = root.AddChild("NextHud");
