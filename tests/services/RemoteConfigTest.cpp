@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "crash/Hardship.h"
 #include "services/LoopbackServer.h"
 #include "services/config/JsonRemoteConfig.h"
 #include "support/WorldTest.h"
@@ -127,6 +129,22 @@ TEST_F(RemoteConfigTest, HttpsTrustsOnlyWhatItIsToldAndIsNeverRedirectedToHttp) 
     EXPECT_EQ(Fetch(secureRedirect.Address(), {&secureRedirect, &secure}), Origin::Remote);
     EXPECT_EQ(values.Get("n", 0.0f), 2);
     EXPECT_THAT(log.problems, testing::IsEmpty());
+}
+
+TEST_F(RemoteConfigTest, AFullDiskLeavesTheCacheAsItWasAndNoDraftBeside) {
+    ASSERT_EQ(Fetch(folder.Write("first.json", R"({"n": 1})")), Origin::Remote);
+    const std::string cache = folder.Path() + "/cache.json";
+    const std::string cached = ReadFile(cache);
+    const std::string second = folder.Write("second.json", R"({"n": 2})");
+    ExpectInChild([&] {
+        const FullDisk disk;
+        EXPECT_EQ(Fetch(second), Origin::Remote);
+        EXPECT_EQ(values.Get("n", 0.0f), 2);
+        EXPECT_EQ(log.problems.size(), 1u);
+    });
+    EXPECT_EQ(ReadFile(cache), cached);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 3)
+        << "the two answers and the cache";
 }
 
 TEST_F(RemoteConfigTest, ABundledFileArrivesInTheNextFrameWhereverItLies) {

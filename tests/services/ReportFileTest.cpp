@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "crash/Hardship.h"
 #include "engine/storage/JsonReader.h"
 #include "support/FakeWallClock.h"
 #include "support/LogCapture.h"
@@ -46,6 +47,29 @@ TEST(ReportFileTest, AFileThatCannotBeWrittenIsMentionedOnce) {
     reports.LogEvent("first", {});
     reports.LogEvent("second", {});
     EXPECT_EQ(log.problems.size(), 1u);
+}
+
+TEST(ReportFileTest, AFullDiskLeavesNeitherAnEmptyFileNorALineCutShort) {
+    const TempFolder folder;
+    const FakeWallClock clock;
+    const std::string path = folder.Path() + "/reports.jsonl";
+    ExpectInChild([&] {
+        const LogCapture log;
+        services::ReportFile reports{path, 100'000, clock};
+        {
+            const FullDisk disk;
+            reports.LogEvent("lost", {});
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        reports.LogEvent("kept", {});
+        const std::string kept = ReadFile(path);
+        {
+            const FullDisk disk{kept.size() + 10};
+            reports.LogEvent("cut short", {{"value", 1.0}});
+        }
+        EXPECT_EQ(ReadFile(path), kept);
+    });
 }
 
 }  // namespace

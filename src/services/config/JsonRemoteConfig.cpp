@@ -61,8 +61,9 @@ void JsonRemoteConfig::WriteCache(const std::string& json) const {
     file.close();
     std::error_code error;
     if (file) std::filesystem::rename(draft, cachePath, error);
-    if (!file || error)
-        engine::log::Warning("The remote configuration could not be cached in {}.", cachePath);
+    if (file && !error) return;
+    std::filesystem::remove(draft, error);  // What a full disk cut short.
+    engine::log::Warning("The remote configuration could not be cached in {}.", cachePath);
 }
 
 }  // namespace services

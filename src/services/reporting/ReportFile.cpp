@@ -40,13 +40,23 @@ void ReportFile::Append(const Json& record) {
 
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    bool hasRoom = error || size + line.size() <= mostBytes;
+    bool existed = !error;
+    bool hasRoom = !existed || size + line.size() <= mostBytes;
     if (!hasRoom) {
         std::filesystem::rename(path, path + ".old", error);
         hasRoom = !error;
+        existed = false;
     }
 
-    if (hasRoom && std::ofstream{path, std::ios::app} << line << std::flush) return;
+    if (hasRoom) {
+        if (std::ofstream{path, std::ios::app} << line << std::flush) return;
+        // A line cut short would spoil the file for its readers, and an empty file says nothing.
+        if (existed) {
+            std::filesystem::resize_file(path, size, error);
+        } else {
+            std::filesystem::remove(path, error);
+        }
+    }
     if (!std::exchange(hasWarned, true)) engine::log::Warning("Reports cannot be written to {}.", path);
 }
 
