@@ -12,6 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/PlayerNameSetup.h"
 #include "game/save/SaveFormat.h"
+#include "game/save/SavingNotice.h"
 #include "play/PlayTest.h"
 #include "support/Monkey.h"
 
@@ -245,14 +246,25 @@ TEST_F(GameCrashTest, OnAFullDiskTheGamePlaysOnSaysSoAndSavesOnceThereIsRoom) {
         ExpectInChild([&] {
             std::optional<FullDisk> disk{std::in_place};
             BuyACharacter();
+            EXPECT_TRUE(ScreenShows(SavingNotice::kCannotSave));
+            RunFor(4);
+            SaveManager::Instance->SaveGame();
+            RunFor(1);
+            EXPECT_FALSE(ScreenShows(SavingNotice::kCannotSave)) << "said once, not at every save";
+            EXPECT_GT(log.Count("Could not save"), 1);
             if (!roomBeforeTheEnd) Kill();
             disk.reset();
+            if (roomBeforeTheEnd) {
+                SaveManager::Instance->SaveGame();
+                Step();
+                EXPECT_TRUE(ScreenShows(SavingNotice::kSavedAgain));
+            }
             Quit();
-            EXPECT_TRUE(log.Has("Could not save"));
         });
         roomBeforeTheEnd ? ExpectStored(321, 1) : ExpectStored(4321, 0);
         Quit();
     }
+    EXPECT_FALSE(fs::exists(dataFolder.Path() + "/remote_config.json.new"));
 }
 
 TEST_F(GameCrashTest, InAReadOnlyFolderTheSavedGameIsPlayedAndLeftAsItWas) {
@@ -269,6 +281,7 @@ TEST_F(GameCrashTest, InAReadOnlyFolderTheSavedGameIsPlayedAndLeftAsItWas) {
     ExpectInChild([&] {
         ObeyFilePermissions();
         BuyACharacter();
+        EXPECT_TRUE(ScreenShows(SavingNotice::kCannotSave));
         Quit();
         EXPECT_TRUE(log.Has("Could not save"));
     });

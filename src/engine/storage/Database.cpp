@@ -83,7 +83,8 @@ bool Database::Commit() {
     const StoreFile::Outcome outcome = disk->obstacle.empty()
                                            ? disk->file.Write(entries)
                                            : StoreFile::Outcome{Status::Unavailable, disk->obstacle};
-    if (outcome.status != Status::Good) {
+    failing = outcome.status != Status::Good;
+    if (failing) {
         log::Error("Could not save to {}: {}.", disk->file.Path(), outcome.problem);
         state = State::Failed;
         return false;

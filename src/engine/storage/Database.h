@@ -26,6 +26,8 @@ public:
     bool Commit();
     /// Commits unless nothing has changed since the last attempt, so it may be called every frame.
     void CommitNewChanges();
+    /// Whether the last write that was tried failed. It stays so until one succeeds.
+    bool IsFailing() const { return failing; }
 
     /// Holds commits back until the last hold is released, which makes one commit of all of them.
     void Hold() { ++holds; }
@@ -50,6 +52,7 @@ private:
     State state = State::Committed;
     int holds = 0;
     bool commitHeldBack = false;
+    bool failing = false;
     std::optional<Disk> disk;
 };
 

@@ -26,6 +26,10 @@ bool SaveStore::Save(const std::string& key, const Json& record) {
     return database.Commit();
 }
 
+bool SaveStore::IsFailing() const {
+    return database.IsFailing();
+}
+
 void SaveStore::Offer(const std::string& key, const std::function<void(const JsonReader&)>& read) {
     for (const char* copy : {kLatest, kPrevious, kProven}) {
         const std::string* stored = database.Find(copy + key);

@@ -21,6 +21,8 @@ public:
     /// True once the record is safely on disk, or held back by a SaveTogether. A failure is logged and leaves
     /// the stored data whole.
     bool Save(const std::string& key, const Json& record);
+    /// Whether the last write to the disk, of a record or of preferences, failed; so until one succeeds.
+    bool IsFailing() const;
 
     /// What `read(const JsonReader&)` makes of the record. When a check of the reader fails, its Fail
     /// included, that record is reported and set aside, and `read` is offered the last good one.
