@@ -2,6 +2,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Ui.h"
+#include "game/ads/InterstitialAdsScheduler.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/gizmits/Gizmit.h"
@@ -177,6 +178,51 @@ TEST_F(HudTest, PauseStopsTheLevelAndEscapeBacksOutOnePanelAtATime) {
     Driver().TapKey(Key::Escape);
     RunFor(2);
     EXPECT_GT(HomeSlot(0).storedCash, cash);
+}
+
+TEST_F(HudTest, KeysNeitherWalkNorPickUpNorSwingBehindAnOpenPanel) {
+    StartIn(kDayLevel);
+    Driver().TapKey(Key::Digit1);
+    int swings = 0;
+    game::PlayerActionMaster::OnHitRecord.Add(Hands(), [&swings] { ++swings; });
+    const auto keysPlay = [&] {
+        const Vec3 from = Player().Position();
+        HoldKey(Key::W, 0.5f);
+        const bool walked = glm::distance(Flattened(Player().Position()), Flattened(from)) > 0.3f;
+        const int swung = swings;
+        Driver().TapKey(Key::F);
+        // A free gizmit at the player's feet, for the pick-up key.
+        const auto gizmits = GetWorld().FindAll<game::Gizmit>();
+        const auto free = std::ranges::find(gizmits, game::Gizmit::OwnerType::None, &game::Gizmit::owner);
+        EXPECT_NE(free, gizmits.end());
+        if (free != gizmits.end()) (*free)->Object().SetPosition(Player().Position() + Player().Forward());
+        Step();
+        Driver().TapKey(Key::E);
+        return std::tuple{walked, swings > swung, Hands().IsCarrying()};
+    };
+    auto& scheduler = The<game::InterstitialAdsScheduler>();
+    const std::pair<std::string, std::function<void()>> panels[] = {
+        {"an offer",
+         [&] {
+             scheduler.firstDelay = 0.1f;
+             scheduler.SetEnabled(false);
+             scheduler.SetEnabled(true);
+         }},
+        {"the pause panel", [&] { Tap("Pause"); }},
+        {"the shop", [&] { Tap("OpenShop"); }},
+        {"a stall's panel", [&] { OpenStall("Speed"); }},
+    };
+    for (const auto& [panel, open] : panels) {
+        SCOPED_TRACE(panel);
+        open();
+        RunFor(0.5f);
+        ASSERT_FALSE(Driver().CanTouch("Stick"));
+        EXPECT_EQ(keysPlay(), std::tuple(false, false, false)) << "walked, swung, picked up";
+        Driver().TapKey(Key::Escape);
+        RunFor(0.5f);
+        ASSERT_TRUE(Driver().CanTouch("Stick"));
+    }
+    EXPECT_EQ(keysPlay(), std::tuple(true, true, true)) << "with no panel open";
 }
 
 TEST_F(HudTest, EachWayOutOfThePausePanelSavesAndLeavesOnce) {

@@ -31,6 +31,8 @@ InputField& AddNameField(SceneObject& panel, const Spot& spot) {
 
 void AddNamePanel(Level& level) {
     const Dialog dialog = AddDialog(level.panels, "NamePanel", "Welcome!", {680, 490});
+    // A newcomer may walk about before choosing a name, once the field has let go of the keys.
+    dialog.root.Get<Image>()->holdsKeys = false;
     AddGoalStrip(level, dialog.panel, 116);
     AddParagraph(dialog.panel, "Type your name for the sign on your home", 27, {{0, 18}, {600, 40}});
     InputField& field = AddNameField(dialog.panel, {{0, -50}, {520, 80}});

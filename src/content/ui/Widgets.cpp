@@ -138,7 +138,8 @@ SceneObject& AddTitledPanel(SceneObject& parent, std::string name, std::string t
 
 Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size) {
     SceneObject& root = AddStretch(parent, std::move(name));
-    root.Add<Image>(Color{Vec3{kInk}, 0.6f}).blocksTouches = true;
+    Image& backdrop = root.Add<Image>(Color{Vec3{kInk}, 0.6f});
+    backdrop.blocksTouches = backdrop.holdsKeys = true;
     root.SetActive(false);
     return {root, AddTitledPanel(root, "Panel", std::move(title), {{0, -40}, size})};
 }

@@ -57,7 +57,8 @@ void AddRibbon(SceneObject& parent, std::string title, const Spot& spot);
 SceneObject& AddTitledPanel(SceneObject& parent, std::string name, std::string title, const Spot& spot);
 
 struct Dialog {
-    SceneObject& root;   ///< Dims the screen and blocks what lies beneath. Show and hide this.
+    /// Dims the screen, blocks what lies beneath and keeps the keys from the game. Show and hide this.
+    SceneObject& root;
     SceneObject& panel;  ///< The cream card; its title ribbon takes the top 50 units.
 };
 

@@ -110,7 +110,8 @@ void Input::OnFrameBegin() {
     // By index and by value, because a click may cost the focus, which empties the queue.
     for (std::size_t i = 0; i < queue.size(); ++i) Apply(Message{std::move(queue[i])});
     queue.clear();
-    for (KeyState& key : keys) key.held |= key.reachedGame && !WantsText();
+    const bool keysHeldBack = receiver && (receiver->WantsText() || receiver->HoldsKeys());
+    for (KeyState& key : keys) key.held |= key.reachedGame && !keysHeldBack;
     if (receiver) receiver->EndInput();
 }
 

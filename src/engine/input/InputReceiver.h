@@ -34,6 +34,8 @@ public:
     virtual bool OnKey(Key key, bool repeated, std::uint64_t seenFrame) = 0;
     virtual void OnText(std::string_view utf8) = 0;
     virtual bool WantsText() const = 0;
+    /// Whether keys that it does not take are kept from the game as well, held ones too.
+    virtual bool HoldsKeys() const = 0;
 
 protected:
     ~InputReceiver() = default;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/SpriteArt.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ const SpriteArt* Image::ArtOf(const Sprite& shown) const {
 void Image::OnEnable() {
     // Loaded now, so that a missing file is found whether or not anything draws.
     ArtOf(sprite);
+    if (holdsKeys) GetWorld().Use<Ui>().keyHolders.emplace_back(*this);
+}
+
+void Image::OnDisable() {
+    if (holdsKeys) std::erase(GetWorld().Use<Ui>().keyHolders, this);
 }
 
 }  // namespace engine

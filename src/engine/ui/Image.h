@@ -30,6 +30,9 @@ public:
     float borderScale = 1;  ///< Enlarges the nine-slice borders. They shrink by themselves to fit.
     /// Keeps touches and key shortcuts from whatever lies beneath, as a panel or its backdrop does.
     bool blocksTouches = false;
+    /// While shown, keeps from the game every key that no button takes, as a panel that waits for an answer
+    /// does. Set it before the image is first shown.
+    bool holdsKeys = false;
 
     explicit Image(Sprite sprite = {}, Color tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
     explicit Image(Color plain) { color = plain; }
@@ -51,6 +54,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     const Bitmap* frame = nullptr;
     std::uint64_t frameVersion = 0;

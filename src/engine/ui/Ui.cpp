@@ -130,7 +130,7 @@ void Ui::OnPointersLost() {
 }
 
 bool Ui::OnKey(Key key, bool repeated, std::uint64_t pressSeenFrame) {
-    if (!cursorOwner) return !repeated && ClickShortcut(key, pressSeenFrame);
+    if (!cursorOwner) return (!repeated && ClickShortcut(key, pressSeenFrame)) || HoldsKeys();
     targetsFresh = false;
     cursorOwner->HandleKey(key);
     return true;
@@ -144,6 +144,13 @@ void Ui::OnText(std::string_view utf8) {
 
 bool Ui::WantsText() const {
     return static_cast<bool>(cursorOwner);
+}
+
+bool Ui::HoldsKeys() const {
+    return std::ranges::any_of(keyHolders, [this](const Ref<Image>& image) {
+        const Canvas* canvas = image ? image->Object().GetInParents<Canvas>() : nullptr;
+        return canvas && canvas->IsActiveAndEnabled() && canvas->space == Canvas::Space::Screen;
+    });
 }
 
 std::vector<Canvas*>& Ui::ListFor(const Canvas& canvas) {

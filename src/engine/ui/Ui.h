@@ -10,6 +10,7 @@
 namespace engine {
 
 class Control;
+class Image;
 class Input;
 class InputField;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class Image;
     friend class InputField;
 
     /// Something that a touch can land on.
@@ -74,6 +76,7 @@ private:
     bool OnKey(Key key, bool repeated, std::uint64_t seenFrame) override;
     void OnText(std::string_view utf8) override;
     bool WantsText() const override;
+    bool HoldsKeys() const override;
 
     std::vector<Canvas*>& ListFor(const Canvas& canvas);
     void CollectTargets();
@@ -100,8 +103,9 @@ private:
     std::vector<Canvas*> screenCanvases;  ///< In the order they were enabled.
     std::vector<Canvas*> sortedCanvases;
     std::vector<Canvas*> worldCanvases;
-    std::vector<Target> targets;  ///< From back to front. Stale once a control has been told anything.
-    bool targetsFresh = false;    ///< Collected in this pass of input, and no control told anything since.
+    std::vector<Ref<Image>> keyHolders;  ///< The enabled images that hold keys.
+    std::vector<Target> targets;         ///< From back to front. Stale once a control has been told anything.
+    bool targetsFresh = false;  ///< Collected in this pass of input, and no control told anything since.
     /// From back to front. A press reaches only a control that the player saw where it landed.
     std::vector<Seen> seen;
     std::uint64_t seenFrame = 0;  ///< The frame last drawn.
