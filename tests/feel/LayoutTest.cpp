@@ -242,6 +242,63 @@ TEST_F(LayoutTest, TheSellingStallSaysWhatItIsForToAPlayerWithNothingToSell) {
     EXPECT_FALSE(IsOnScreen("Sell"));
 }
 
+/// The cards and panels that open over a scene, each with every control it leaves within reach.
+TEST_F(LayoutTest, EveryPanelsButtonsAreLargeEnoughForAThumbAndClearOfOneAnotherOnEveryScreen) {
+    const auto expectThumbSized = [&](const char* panel) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(IsOnScreen(panel));
+        Input& input = GetWorld().Use<Input>();
+        const Vec2 played = input.ScreenSize();
+        for (const Vec2 screen : SupportedScreens()) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+            input.SetScreenSize(screen);
+            EXPECT_FALSE(ExpectThumbSizedControls().empty());
+        }
+        input.SetScreenSize(played);
+    };
+
+    Boot();
+    RunFor(1);
+    expectThumbSized("ConsentQuestion");
+    Tap("ConsentMore");
+    expectThumbSized("ConsentChoices");
+
+    StartIn(kDayLevel, {});
+    RunFor(1);
+    expectThumbSized("NamePanel");
+
+    game::GameSaveData poor = ReturningPlayer();
+    poor.playerMoney = 0;
+    StartIn(kDayLevel, poor);
+    RunFor(0.5f);
+    for (const char* offer : {"CoinOffer", "BreakOffer"}) {
+        Named(offer).SetActive(true);
+        RunFor(0.5f);
+        expectThumbSized(offer);
+        Named(offer).SetActive(false);
+    }
+    Tap("OpenShop");
+    Tap("CharactersTab");
+    Tap("Card_character_3");
+    expectThumbSized("NotEnoughCash");
+
+    StartIn(kMainMenu);
+    RunFor(1.2f);
+    Tap("Claim");
+    RunFor(1);
+    expectThumbSized("RewardPanel");
+    Tap("CloseReward");  // Which closes the daily panel with it.
+    RunFor(0.5f);
+    Tap("Settings");
+    RunFor(0.5f);
+    expectThumbSized("SettingsPanel");
+    Tap("CloseSettings");
+    RunFor(0.5f);
+    Driver().TapKey(Key::Escape);
+    RunFor(0.5f);
+    expectThumbSized("ExitPanel");
+}
+
 TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsTheScreensEdgeAndOneAnotherAndSignsFadeBeforeTheyBlur) {
     for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
         StartIn(kDayLevel);

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/ui/Control.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/Consent.h"
 #include "game/ads/InterstitialAdsScheduler.h"
@@ -13,7 +11,6 @@
 #include "game/level/GameManager.h"
 #include "game/player/PlayerHitReaction.h"
 #include "play/PlayTest.h"
-#include "services/ads/house/HouseAdView.h"
 
 namespace test {
 namespace {
@@ -45,33 +42,16 @@ protected:
     /// be large enough for a thumb and clear of one another, on every screen that the game supports.
     void ExpectCoversNoControl(const std::string& adName) {
         auto& ui = GetWorld().Use<engine::Ui>();
-        const engine::Vec2 screens[] = {{800, 450},  {800, 600},   {1024, 768}, {1280, 720},
-                                        {1680, 720}, {2560, 1080}, {2560, 1440}};
-        const auto overlap = [](const engine::Box& a, const engine::Box& b) {
-            const engine::Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-            return shared.x > 0.5f && shared.y > 0.5f;
-        };
-        for (const engine::Vec2 screen : screens) {
+        for (const engine::Vec2 screen : SupportedScreens()) {
             SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
             GetWorld().Use<engine::Input>().SetScreenSize(screen);
             engine::SceneObject* ad = Driver().FindOnScreen(adName);
             ASSERT_TRUE(ad) << adName << " in " << GetWorld().SceneName();
             const engine::Box adBox = *ui.ScreenBoxOf(*ad);
             ad->SetActive(false);
-            std::vector<std::pair<std::string, engine::Box>> placed;
-            for (const engine::Control* control : ui.ReachableControls()) {
-                // The areas that take drags have no look of their own, and span whole parts of the screen.
-                if (!control->Object().Get<engine::Image>()) continue;
-                // An ad's size is the network's.
-                if (control->Object().GetInParents<services::HouseAdView>()) continue;
-                const std::string& name = control->Object().name;
-                const engine::Box box = *ui.ScreenBoxOf(control->Object());
-                EXPECT_FALSE(overlap(box, adBox)) << name;
-                EXPECT_GE(std::min(box.Size().x, box.Size().y), screen.y / 10 - 0.5f) << name;
-                for (const auto& [other, otherBox] : placed) {
-                    EXPECT_FALSE(overlap(box, otherBox)) << name << " lies on " << other;
-                }
-                placed.emplace_back(name, box);
+            for (const auto& [name, box] : ExpectThumbSizedControls()) {
+                const engine::Vec2 shared = glm::min(box.max, adBox.max) - glm::max(box.min, adBox.min);
+                EXPECT_FALSE(shared.x > 0.5f && shared.y > 0.5f) << name;
             }
             ad->SetActive(true);
         }

@@ -8,11 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchStick.h"
 #include "engine/ui/Ui.h"
 #include "game/level/Tags.h"
 #include "game/save/SaveFormat.h"
+#include "services/ads/house/HouseAdView.h"
 
 namespace test {
 
@@ -243,6 +245,33 @@ bool PlayTest::ScreenShows(std::string_view fragment) const {
         return label->GetText().find(fragment) != std::string::npos &&
                GetWorld().Use<Ui>().ScreenBoxOf(label->Object());
     });
+}
+
+std::span<const Vec2> PlayTest::SupportedScreens() {
+    static const Vec2 screens[] = {{800, 450},  {800, 600},   {1024, 768}, {1280, 720},
+                                   {1680, 720}, {2560, 1080}, {2560, 1440}};
+    return screens;
+}
+
+std::vector<std::pair<std::string, Box>> PlayTest::ExpectThumbSizedControls() const {
+    Ui& ui = GetWorld().Use<Ui>();
+    const float least = GetWorld().Use<Input>().ScreenSize().y / 10 - 0.5f;
+    std::vector<std::pair<std::string, Box>> placed;
+    for (const Control* control : ui.ReachableControls()) {
+        // The areas that take drags have no look of their own, and span whole parts of the screen.
+        if (!control->Object().Get<Image>()) continue;
+        // An ad's size is the network's.
+        if (control->Object().GetInParents<services::HouseAdView>()) continue;
+        const std::string& name = control->Object().name;
+        const Box box = *ui.ScreenBoxOf(control->Object());
+        EXPECT_GE(std::min(box.Size().x, box.Size().y), least) << name;
+        for (const auto& [other, otherBox] : placed) {
+            const Vec2 shared = glm::min(box.max, otherBox.max) - glm::max(box.min, otherBox.min);
+            EXPECT_FALSE(shared.x > 0.5f && shared.y > 0.5f) << name << " lies on " << other;
+        }
+        placed.emplace_back(name, box);
+    }
+    return placed;
 }
 
 void PlayTest::Screenshot(const std::string& path, int width, int height) const {

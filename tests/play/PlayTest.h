@@ -4,8 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/ui/Box.h"
 #include "game/level/SceneNames.h"
 #include "game/save/SaveManager.h"
 #include "support/FakeDevice.h"
@@ -90,6 +94,11 @@ protected:
     bool IsOnScreen(std::string_view name) const { return Driver().FindOnScreen(name) != nullptr; }
     /// Whether a visible label of a screen canvas contains `fragment`.
     bool ScreenShows(std::string_view fragment) const;
+    /// The screens that the game is laid out for: from 4:3 to 21:9, from 800x450 to 2560x1440.
+    static std::span<const engine::Vec2> SupportedScreens();
+    /// Expects every control that can be touched now and shows something to be large enough for a thumb, a
+    /// tenth of the screen's height either way, and clear of the others. Gives their places by name.
+    std::vector<std::pair<std::string, engine::Box>> ExpectThumbSizedControls() const;
 
     /// Draws this moment into a PNG file. It is for a developer to look at, and no test should keep a call.
     void Screenshot(const std::string& path, int width = 1280, int height = 720) const;

@@ -30,14 +30,14 @@ InputField& AddNameField(SceneObject& panel, const Spot& spot) {
 }  // namespace
 
 void AddNamePanel(Level& level) {
-    const Dialog dialog = AddDialog(level.panels, "NamePanel", "Welcome!", {680, 490});
+    const Dialog dialog = AddDialog(level.panels, "NamePanel", "Welcome!", {680, 510});
     // A newcomer may walk about before choosing a name, once the field has let go of the keys.
     dialog.root.Get<Image>()->holdsKeys = false;
     AddGoalStrip(level, dialog.panel, 116);
     AddParagraph(dialog.panel, "Type your name for the sign on your home", 27, {{0, 18}, {600, 40}});
-    InputField& field = AddNameField(dialog.panel, {{0, -50}, {520, 80}});
+    InputField& field = AddNameField(dialog.panel, {{0, -58}, {520, kLeastTouch}});
     Button& confirm = AddButton(dialog.panel, "ConfirmName", Hue::Green, "icons/play", "Let's go!",
-                                {{0, -156}, {320, kLeastTouch}});
+                                {{0, -168}, {320, kLeastTouch}});
     confirm.shortcut = Key::Enter;
 
     auto& setup = level.root.AddChild("PlayerNameSetup").Add<game::PlayerNameSetup>();

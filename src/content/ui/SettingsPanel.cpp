@@ -35,9 +35,10 @@ Toggle& AddSwitchRow(SceneObject& panel, const std::string& caption, std::string
 SceneObject& AddSettingsPanel(SceneObject& canvas) {
     const Dialog dialog = AddDialog(canvas, "SettingsPanel", "Settings", {580, 440});
     auto& settings = dialog.root.Add<SettingsAudioUI>();
-    settings.musicToggle = AddSwitchRow(dialog.panel, "Music", "icons/music", 104);
-    settings.sfxToggle = AddSwitchRow(dialog.panel, "Sound", "icons/sound", -8);
-    settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -120);
+    // The top row keeps below the close button, which sits over the panel's corner.
+    settings.musicToggle = AddSwitchRow(dialog.panel, "Music", "icons/music", 96);
+    settings.sfxToggle = AddSwitchRow(dialog.panel, "Sound", "icons/sound", -16);
+    settings.vibrationToggle = AddSwitchRow(dialog.panel, "Vibration", "icons/vibration", -128);
     AddCloseButton(dialog, "CloseSettings").onClick.Add(settings, &SettingsAudioUI::CloseSettings);
     KeepPopTweens(dialog, SettingsAudioUI::kOpenTweens, SettingsAudioUI::kCloseTweens);
     return dialog.root;
