@@ -46,7 +46,8 @@ void Multiply(World& world, int factor) {
     const std::vector<game::SmartEnemyAI*> rivals = world.FindAll<game::SmartEnemyAI>();
     for (std::size_t i = rivals.size(); i < rivals.size() * factor; ++i) {
         const game::SmartEnemyAI& original = *rivals[i % rivals.size()];
-        content::AddRival(*original.Object().Parent(), static_cast<int>(i), *original.enemyBase, false);
+        content::AddRival(*original.Object().Parent(), static_cast<int>(i), *original.enemyBase,
+                          original.navMeshAreaMask);
     }
     world.WakeNewObjects();
     game::EnemyHordeBrain::Instance->BuildUnits();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "content/Props.h"
 #include "content/level/Goals.h"
 #include "content/level/Warnings.h"
@@ -10,12 +12,14 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/bases/BaseController.h"
+#include "game/bases/BaseLockController.h"
 #include "game/enemies/EnemyActionMaster.h"
 #include "game/enemies/EnemyGenerator.h"
 #include "game/enemies/EnemyHitReaction.h"
 #include "game/enemies/EnemyHordeBrain.h"
 #include "game/enemies/MonsterChaserAI.h"
 #include "game/enemies/SmartEnemyAI.h"
+#include "game/gizmits/GizmitSpawner.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
 
@@ -26,19 +30,20 @@ namespace {
 struct Beat {
     const char* name;
     int area;
-    Vec3 middle;
+    Pose middle;
     Vec3 size;
 };
 
-/// The doors of the rival bases on either side of the town, and the far ends of the lanes. The middle of
-/// the lanes and the way home are left to the player; it ends well short of the stalls, the stands and the
-/// portal.
-constexpr Beat kWestStreets{"WestStreets", 1, {-34, 0, -8}, {24, 1, 36}};
-constexpr Beat kEastStreets{"EastStreets", 4, {34, 0, -8}, {24, 1, 36}};
-/// Inside the home's gate, to one side of the way through it, out of reach of the slots and the spawn.
-constexpr Beat kDoorstep{"Doorstep", 2, {-3, 0, -35.5f}, {2, 1, 3}};
+// The areas of the beats.
+constexpr int kWestStreets = 1;
+constexpr int kDoorstep = 2;
+constexpr int kEastStreets = 4;
+
+/// Metres that a street's beat reaches beyond the doors and lane ends that it joins.
+constexpr float kStreetReach = 3;
+
 /// It spares the first boxes, and lies across the way home from all the better ones.
-constexpr Beat kTrail{"Trail", 3, {0, 0, 280}, {16, 1, 320}};
+constexpr Beat kTrail{"Trail", 3, {{0, 0, 280}, kNoRotation}, {16, 1, 320}};
 
 constexpr int kRivalCount = 6;
 constexpr float kRunHalfWidth = 24;    ///< Metres.
@@ -50,9 +55,39 @@ constexpr float kMonsterRun = 0.8f * kPlayerRunSpeed;
 constexpr float kRunClipPace = 8.6f;
 
 void MarkBeat(SceneObject& parent, const Beat& beat) {
-    auto& area = parent.AddChild(beat.name, beat.middle).Add<NavArea>();
+    auto& area = parent.AddChild(beat.name, beat.middle.position, beat.middle.rotation).Add<NavArea>();
     area.area = beat.area;
     area.size = beat.size;
+}
+
+/// The doors of the rival bases on one side of the town, and the ends of the lanes on that side, where
+/// gizmits come and go. The middle of the lanes and the way home are left to the player.
+Beat StreetsOn(const Level& level, float side, const char* name, int area) {
+    std::vector<Vec3> places;
+    for (const auto& base : *level.manager.enemyBases) places.push_back(base->EntryPosition());
+    for (const auto* lane : level.root.GetAllInChildren<game::GizmitSpawner>()) {
+        for (const auto& end : {lane->spawnPoint, lane->endPoint}) {
+            if (end) places.push_back(end->Position());
+        }
+    }
+    const float middle = level.home->Object().Position().x;
+    Vec3 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const Vec3 place : places) {
+        if ((place.x - middle) * side <= 0) continue;
+        least = glm::min(least, place);
+        most = glm::max(most, place);
+    }
+    const Vec3 reach{kStreetReach, 0, kStreetReach};
+    return {name, area, {(least + most) / 2.0f, kNoRotation}, most - least + 2.0f * reach + kUp};
+}
+
+/// Inside the home's gate, to one side of the way through it, out of reach of the slots and the spawn.
+Beat DoorstepOf(const Level& level) {
+    const Pose gate = level.home->Object().GetInChildren<game::BaseLockController>()->gateObject->WorldPose();
+    return {"Doorstep",
+            kDoorstep,
+            {gate.position + gate.rotation * Vec3{-3, 0, -1.5f}, gate.rotation},
+            {2, 1, 3}};
 }
 
 NavAgent& AddBody(SceneObject& enemy, float radius, float height) {
@@ -85,7 +120,7 @@ std::shared_ptr<const AnimationGraph> MonsterGraph(const Model& model) {
 
 }  // namespace
 
-void AddRival(SceneObject& parent, int index, game::BaseController& base, bool raidsHome) {
+void AddRival(SceneObject& parent, int index, game::BaseController& base, AreaMask beats) {
     const Pose start = base.Object().WorldPose();
     SceneObject& rival = parent.AddChild(fmt::format("Rival{}", index + 1), start.position, start.rotation);
 
@@ -102,18 +137,18 @@ void AddRival(SceneObject& parent, int index, game::BaseController& base, bool r
     auto& patrol = rival.Add<game::SmartEnemyAI>();
     patrol.enemyBase = base;
     patrol.runSpeed = 5.5f;
-    const Beat& side = start.position.x < 0 ? kWestStreets : kEastStreets;
-    patrol.navMeshAreaMask = MaskOfArea(side.area) | (raidsHome ? MaskOfArea(kDoorstep.area) : 0);
-    if (raidsHome) patrol.patrolWaitTime = 0.3f;  // A call at the gate, not a watch over it.
+    patrol.navMeshAreaMask = beats;
+    // A call at the gate, not a watch over it.
+    if ((beats & MaskOfArea(kDoorstep)) != 0) patrol.patrolWaitTime = 0.3f;
     patrol.minPatrolDistance = 7;
     patrol.randomPatrolPoints = 200;  // Sets the number of draws, of which few fall on the streets.
 }
 
 void AddRivals(Level& level) {
     SceneObject& horde = level.root.AddChild("Horde");
-    MarkBeat(horde, kWestStreets);
-    MarkBeat(horde, kEastStreets);
-    MarkBeat(horde, kDoorstep);
+    MarkBeat(horde, StreetsOn(level, -1, "WestStreets", kWestStreets));
+    MarkBeat(horde, StreetsOn(level, 1, "EastStreets", kEastStreets));
+    MarkBeat(horde, DoorstepOf(level));
     // Long enough to get up, gather what fell and run.
     horde.Add<game::EnemyHordeBrain>().globalAttackDecisionInterval = 4.5f;
 
@@ -124,9 +159,12 @@ void AddRivals(Level& level) {
     // calls at the player's home: one caller at the gate is a threat to watch for, two were a toll on it.
     const game::BaseList& bases = *level.manager.enemyBases;
     const int baseCount = static_cast<int>(bases.size());
+    const float middle = level.home->Object().Position().x;
     for (int i = 0; i < kRivalCount; ++i) {
         const bool extra = i >= baseCount;
-        AddRival(rivals, i, *bases.at(extra ? baseCount - 1 - i % baseCount : i), i == baseCount);
+        game::BaseController& base = *bases.at(extra ? baseCount - 1 - i % baseCount : i);
+        const int streets = base.Object().Position().x < middle ? kWestStreets : kEastStreets;
+        AddRival(rivals, i, base, MaskOfArea(streets) | (i == baseCount ? MaskOfArea(kDoorstep) : 0));
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "content/level/Level.h"
+#include "engine/navigation/NavArea.h"
 
 namespace content {
 
-/// One rival, who starts out from `base`. `index` chooses the look.
-void AddRival(SceneObject& parent, int index, game::BaseController& base, bool raidsHome);
+/// One rival, who starts out from `base` and patrols the navigation areas `beats`. `index` chooses the look.
+void AddRival(SceneObject& parent, int index, game::BaseController& base, AreaMask beats);
 
 /// The rivals on the town's streets, and their coordinator. Comes after the rival bases.
 void AddRivals(Level& level);
