@@ -4,6 +4,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bases/BaseController.h"
+#include "game/level/GameManager.h"
 #include "game/player/ThirdPersonCameraPro.h"
 #include "play/PlayTest.h"
 
@@ -12,7 +14,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float kOpenAhead = 8;  ///< Metres in front of an arrival that nothing drawn may stand in.
+constexpr float kOpenAhead = 8;          ///< Metres in front of an arrival that nothing drawn may stand in.
+constexpr float kOutAlongTheCarpet = 2;  ///< Degrees that a player home again and the view may be off it.
 
 struct Jump {
     const char* what;
@@ -32,6 +35,19 @@ protected:
         const float sensitivity = The<game::ThirdPersonCameraPro>().sensitivityX;
         GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>().turn = {(yaw - now) / sensitivity, 0};
         RunFor(1.5f);
+    }
+
+    static float Heading(Vec3 forward) {
+        const Vec3 flat = Flattened(forward);
+        return glm::degrees(std::atan2(flat.x, flat.z));
+    }
+    static float Off(float heading, float from) { return std::abs(std::remainder(heading - from, 360.0f)); }
+
+    /// The way out of the home as the home itself marks it: from the building through its entry, along
+    /// the carpet.
+    static float WayOutOfTheHome() {
+        const game::BaseController& home = *game::GameManager::Instance->playerBases->front();
+        return Heading(home.entryPoint->Position() - home.Object().Position());
     }
 
     /// The arrival looks out along open ground, and the camera looks the same way from behind it.
@@ -83,6 +99,62 @@ TEST_F(CameraFacing, AfterAJumpHomeOrThroughAPortalPlayerAndCameraFaceTheWayOut)
             RunFor(1);
             ExpectFacingTheOpen(portal);
         }
+    }
+}
+
+/// Where a player may be when going home: a point in the frame of an object of the level (or of the world,
+/// when none is named), and the way the player walks there, off the way out of the home.
+struct Errand {
+    const char* what;
+    std::string scene;
+    std::string near;
+    Vec3 at;
+    float walkYaw;  ///< Degrees, in the same frame.
+};
+
+TEST_F(CameraFacing, ToBaseFacesPlayerAndCameraOutAlongTheHomesCarpetFromTheFirstFrame) {
+    const std::vector<Errand> errands{
+        {"a step from where the home begins, walking to its back",
+         game::scenes::kDayLevel,
+         "home",
+         {1, 0, 7},
+         180},
+        {"in the home's back corner", game::scenes::kDayLevel, "home", {-11, 0, -9}, -90},
+        {"in a rival's yard", game::scenes::kDayLevel, "Grabby's Den", {3, 0, -4}, 135},
+        {"in a shelter of the run", game::scenes::kDayLevel, "Shelter_05", {0, 0, 0}, -90},
+        {"on the run's trail", game::scenes::kDayLevel, "FreePoint_02", {0, 0, -6}, 0},
+        {"at the pier's end", game::scenes::kFishingLevel, "FishingSpot", {2, 0, -2}, 150},
+        {"at the lake's fence", game::scenes::kFishingLevel, "", {20, 0, 0.5f}, 20},
+    };
+    for (const Errand& errand : errands) {
+        StartIn(errand.scene);
+        const Transform* near = errand.near.empty() ? nullptr : &Named(errand.near);
+        const Quat walk = (near ? near->Rotation() : kNoRotation) * AroundAxis(kUp, errand.walkYaw);
+        Player().SetWorldPose({near ? near->ToWorld(errand.at) : errand.at, walk});
+        RunFor(0.5f);
+        LookAlong(Heading(walk * kForward));
+        HoldKey(Key::W, 0.5f);
+
+        Tap("BackToBase");
+        const float out = WayOutOfTheHome();
+        const SceneObject& camera = Camera::Main(GetWorld())->Object();
+        const float playerFirst = Off(Heading(Player().Forward()), out);
+        const float viewFirst = Off(Heading(camera.Forward()), out);
+        EXPECT_LT(playerFirst, kOutAlongTheCarpet) << errand.what << ": the player, on the first frame home";
+        EXPECT_LT(viewFirst, kOutAlongTheCarpet) << errand.what << ": the camera, on the first frame home";
+        float player = playerFirst;
+        float view = viewFirst;
+        for (int frame = 0; frame < 50; ++frame) {
+            Step();
+            player = std::max(player, Off(Heading(Player().Forward()), out));
+            view = std::max(view, Off(Heading(camera.Forward()), out));
+        }
+        std::printf(
+            "to base %s: the player faces %.1f° and the camera %.1f° off the way out on the first frame, "
+            "and at most %.1f° and %.1f° in the second after\n",
+            errand.what, playerFirst, viewFirst, player, view);
+        EXPECT_LT(player, kOutAlongTheCarpet) << errand.what << ": the player, in the second after";
+        EXPECT_LT(view, kOutAlongTheCarpet) << errand.what << ": the camera, in the second after";
     }
 }
 
