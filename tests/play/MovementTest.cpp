@@ -58,7 +58,7 @@ TEST_F(Movement, AJumpClearsAMetreAndAHalf) {
 
 TEST_F(Movement, NeitherTopSpeedNorAKnockBackPassesTheTownWall) {
     constexpr float kWallX = 64;
-    constexpr float kStreetZ = -10;  // Between the lanes, clear from wall to wall.
+    constexpr float kStreetZ = -8.5f;  // Between the lanes, clear from wall to wall of trees too.
     StartAtSpeed(PlayerUtilityScript::MaxSpeed);
     Keys().PressKey(Key::Shift);
     for (const auto& [key, side] : {std::pair{Key::D, 1.0f}, {Key::A, -1.0f}}) {

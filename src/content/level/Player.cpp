@@ -131,10 +131,9 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     // The player's drawn pose is already smooth between physics steps, so the focus keeps up with it at
     // every frame rate a screen shows rather than trailing a run by a body's width.
     follow.pivotSmooth = 150;
-    // Any lag turns the view, and the controls with it, in a sideways run; any quicker, and the camera
-    // leaps when something it looks past makes it step aside.
+    // How quickly the camera takes up a new place round the focus; any quicker, and it leaps when
+    // something it looks past makes it step aside.
     follow.lookSmooth = 40;
-    follow.cutDistance = 3;  // Farther than a sprint goes in one frame.
 
     // The view until there is a player to follow.
     const Quat view = player.Rotation() * AroundAxis(kRight, follow.minVerticalAngle);

@@ -131,6 +131,9 @@ public:
     void TriggerspecialWeapon();
     void OnSnapToHome();
     void SnapPlayerToBase();
+    /// Puts the player at `pose` at once, to stay facing its way, and the camera behind: a jump that turns
+    /// the view, which nothing but the player's own look does otherwise.
+    void JumpPlayerTo(const engine::Pose& pose);
 
     void ActiveGameShop();
     void OpenWeaponShopPanel();

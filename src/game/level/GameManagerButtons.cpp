@@ -1,8 +1,11 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
 #include "game/level/GameManager.h"
 #include "game/level/LoadingScreen.h"
 #include "game/level/SceneNames.h"
 #include "game/player/PlayerActionMaster.h"
+#include "game/player/ThirdPersonCameraPro.h"
+#include "game/player/locomotion/BasicBehaviour.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
 
@@ -93,8 +96,17 @@ void GameManager::OnSnapToHome() {
 }
 
 void GameManager::SnapPlayerToBase() {
-    if (playerActionMaster)
-        playerActionMaster->Object().SetWorldPose({playerpos, engine::FromEuler(playereular)});
+    JumpPlayerTo({playerpos, engine::FromEuler(playereular)});
+}
+
+void GameManager::JumpPlayerTo(const engine::Pose& pose) {
+    if (!playerActionMaster) return;
+    engine::SceneObject& player = playerActionMaster->Object();
+    player.SetWorldPose(pose);
+    // Standing still, the player turns to where it last ran; that is the way it now faces.
+    if (auto* locomotion = player.Get<BasicBehaviour>()) locomotion->SetLastDirection(player.Forward());
+    const engine::SceneObject* rig = mainCamera ? mainCamera->Object().Parent() : nullptr;
+    if (auto* follow = rig ? rig->Get<ThirdPersonCameraPro>() : nullptr) follow->SnapBehindPlayer();
 }
 
 void GameManager::PlayStandParticle(const engine::SceneObject* spawn) {

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/GameManager.h"
 #include "game/level/Tags.h"
+#include "game/player/PlayerActionMaster.h"
 
 namespace game {
 
@@ -13,7 +15,12 @@ void Portal::OnTriggerEnter(engine::Collider& other) {
 
 void Portal::TeleportToNextPortal(engine::SceneObject& player) const {
     if (!nextPortal) return engine::log::Error("Next portal not assigned!");
-    player.SetWorldPose(nextPortal->WorldPose());
+    const auto& manager = GameManager::Instance;
+    if (manager && manager->playerActionMaster && &manager->playerActionMaster->Object() == &player) {
+        manager->JumpPlayerTo(nextPortal->WorldPose());
+    } else {
+        player.SetWorldPose(nextPortal->WorldPose());
+    }
 }
 
 }  // namespace game

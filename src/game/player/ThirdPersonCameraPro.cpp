@@ -27,15 +27,19 @@ bool ThirdPersonCameraPro::ResolveTarget(bool snap) {
     if (_target == &player) return true;
 
     _target = player;
-    _lastTargetPosition = player.Position();
-    if (!snap) return true;
-    _currentY = std::clamp(kFirstPitch, minVerticalAngle, maxVerticalAngle);
-    SnapBehindTarget();
+    if (snap) SnapBehindTarget();
     return true;
+}
+
+void ThirdPersonCameraPro::SnapBehindPlayer() {
+    if (!ResolveTarget(false)) return;
+    SnapBehindTarget();
+    _settle = true;
 }
 
 void ThirdPersonCameraPro::SnapBehindTarget() {
     _currentX = ToEuler(_target->Rotation()).y;
+    _currentY = std::clamp(kFirstPitch, minVerticalAngle, maxVerticalAngle);
     _currentDistance = std::max(defaultDistance, minDistance);
     _currentFocusPosition = _target->Position() + Vec3{pivotOffset.x, pivotOffset.y, 0};
     Object().SetPosition(_currentFocusPosition - _target->Forward() * _currentDistance);
@@ -44,22 +48,25 @@ void ThirdPersonCameraPro::SnapBehindTarget() {
 
 void ThirdPersonCameraPro::OnLateUpdate(float dt) {
     if (!ResolveTarget(false)) return;
-    // After a cut the camera starts where it would have come to rest, rather than sweeping in.
-    const bool cut = glm::distance(_target->Position(), _lastTargetPosition) > cutDistance;
-    if (cut) SnapBehindTarget();
-    _lastTargetPosition = _target->Position();
-    const Vec3 focus = _target->Position() + kUp * pivotOffset.y + _target->Right() * pivotOffset.x;
+    Place(dt);
+    _settle = false;
+}
 
+/// The camera keeps to the orbit round the smoothed focus: its way there is smoothed in the orbit's own
+/// frame, so that however the player runs, the view looks along the yaw and only the look axes turn it.
+void ThirdPersonCameraPro::Place(float dt) {
+    const Vec3 focus = _target->Position() + kUp * pivotOffset.y + _target->Right() * pivotOffset.x;
     const Quat orbit = Orbit();
     const Vec3 back = orbit * -kForward;
     const Vec3 shoulder = orbit * shoulderOffset;
-    _currentFocusPosition = cut ? focus : Lerp(_currentFocusPosition, focus, dt * pivotSmooth);
+    const Vec3 offset = Object().Position() - _currentFocusPosition;
+    _currentFocusPosition = _settle ? focus : Lerp(_currentFocusPosition, focus, dt * pivotSmooth);
 
-    const bool pulledIn = FitDistance(shoulder, back, dt, cut);
+    const bool pulledIn = FitDistance(shoulder, back, dt, _settle);
     const Vec3 wanted =
         _currentFocusPosition + kUp * _currentHeightOffset + shoulder + back * _currentDistance;
-    const Vec3 place = ClearView(wanted, pulledIn);
-    Object().SetPosition(cut ? place : Lerp(Object().Position(), place, dt * lookSmooth));
+    const Vec3 place = ClearView(wanted, pulledIn) - _currentFocusPosition;
+    Object().SetPosition(_currentFocusPosition + (_settle ? place : Lerp(offset, place, dt * lookSmooth)));
     Object().LookAt(_currentFocusPosition);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -46,19 +45,20 @@ public:
     std::string inputX = "Mouse X";
     std::string inputY = "Mouse Y";
 
-    /// A player who has come this far since the last frame has teleported: the camera snaps behind
-    /// instead of flying after.
-    float cutDistance = std::numeric_limits<float>::infinity();
-
     /// Binds the camera to the player; false while there is none. `snap` puts a newly bound camera behind
     /// the player at once.
     bool ResolveTarget(bool snap);
+    /// Puts the camera behind the player at once, as a snap on binding does, and lets its distance come to
+    /// rest there in the next frame: for a jump that means to turn the player round. Nothing else turns
+    /// the view but the look axes.
+    void SnapBehindPlayer();
 
 private:
     void OnStart() override { ResolveTarget(true); }
     void OnLateUpdate(float dt) override;
 
     void SnapBehindTarget();
+    void Place(float dt);
     engine::Quat Orbit();
     /// Says whether something stands between the focus and the preferred place. With `settle`, the
     /// distance and lift are where they would come to rest.
@@ -74,7 +74,7 @@ private:
     float _distanceVelocity = 0;
     float _heightVelocity = 0;
     engine::Ref<engine::SceneObject> _target;
-    engine::Vec3 _lastTargetPosition = engine::kZero;  ///< Where the late step last found the player.
+    bool _settle = false;  ///< The next late step places the camera where it would come to rest.
 };
 
 }  // namespace game

@@ -58,28 +58,34 @@ TEST_F(FollowCamera, StepsUpToSeeOverWhatOnlyTheViewCastMeets) {
     EXPECT_NEAR(place.z, -5.55f, 0.02f);
 }
 
-TEST_F(FollowCamera, CutsToAPlayerWhoHasTeleported) {
-    follow.cutDistance = 3;
+TEST_F(FollowCamera, SnapsBehindAPlayerWhoJumpedWhenTold) {
     Settled();
     body.SetWorldPose({{0, 0, 150}, AroundAxis(kUp, 180)});
+    follow.SnapBehindPlayer();
     Step();
     EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{0, 0, 158}, 0.01f));
 
-    // A short jump, such as home from beside it, turns the camera to the new heading as well.
-    body.SetWorldPose({{4, 0, 150}, AroundAxis(kUp, 90)});
+    // Backed against a wall, the distance is at rest in the first frame, rather than sweeping in.
+    AddBlock({4, 5, 152.7f}, {20, 10, 1});
+    body.SetWorldPose({{4, 0, 150}, AroundAxis(kUp, 180)});
+    follow.SnapBehindPlayer();
     Step();
-    EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{-4, 0, 150}, 0.01f));
+    EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{4, 0.62f, 151.8f}, 0.01f));
 }
 
-TEST_F(FollowCamera, FollowsARunnerWithoutCutting) {
-    follow.cutDistance = 3;
+TEST_F(FollowCamera, KeepsItsHeadingWhateverWayThePlayerGoes) {
     Settled();
-    for (int frame = 1; frame <= 20; ++frame) {
-        body.SetWorldPose({{0, 0, 1.2f * static_cast<float>(frame)}});
-        Step();
-    }
-    EXPECT_GT(glm::distance(rig.Position(), kFocus + Vec3{0, 0, 24 - 8}), 1) << "it trails the runner";
-}
+    // Far in one frame, and turned, as a long frame of a fast run or a push may bring.
+    body.SetWorldPose({{12, 0, 0}, AroundAxis(kUp, 90)});
+    Step();
+    EXPECT_NEAR(rig.Forward().x, 0, 1e-4f);
 
+    // Sideways at a run, at a high frame rate: the view trails the player, never turns to it.
+    for (int frame = 1; frame <= 300; ++frame) {
+        body.SetWorldPose({{12 + 0.3f * static_cast<float>(frame), 0, 0}});
+        world.Step(1 / 144.0f);
+        EXPECT_NEAR(rig.Forward().x, 0, 1e-4f) << "frame " << frame;
+    }
+}
 }  // namespace
 }  // namespace test
