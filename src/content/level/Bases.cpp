@@ -101,7 +101,7 @@ void AddHomeLock(SceneObject& building) {
     lock.label = AddLabel(board, "", 0.55f, {{}, kLabelSize});
     // Locking says so in a notice first, and the countdown follows.
     board.Add<CanvasGroup>();
-    board.Add<game::QuietDuringNotice>().noticesStartingWith = "Your base is";
+    board.Add<game::QuietDuringNotice>().speaker = lock;
 
     // It closes the way for those who navigate, and is thin air to the player.
     lock.gateObject->Add<NavGate>().size = Marker(*lock.gateObject, "Solid_Gate_00").LocalScale() * 2.0f;

@@ -46,7 +46,7 @@ bool BaseLockController::IsEnemyBase() const {
 void BaseLockController::HandlePlayerBaseTrigger() {
     if (isLocked) {
         PlayEffect("Locked");
-        ShowNotice("Your base is already locked!");
+        ShowNotice("Your base is already locked!", *this);
     } else {
         PlayEffect("Lock");
         LockBaseForPlayer(playerLockDuration);
@@ -56,13 +56,14 @@ void BaseLockController::HandlePlayerBaseTrigger() {
 void BaseLockController::LockBaseForPlayer(float duration) {
     if (!IsPlayerBase()) return;
     SetLock(true, duration);
-    ShowNotice(fmt::format("Your base is locked for {} seconds!", engine::text::RoundHalfEven(duration)));
+    ShowNotice(fmt::format("Your base is locked for {} seconds!", engine::text::RoundHalfEven(duration)),
+               *this);
 }
 
 void BaseLockController::UnlockBase_Internal(bool showMessage) {
     SetLock(false, 0);
     if (!showMessage || !IsPlayerBase()) return;
-    ShowNotice("Your base is unlocked!");
+    ShowNotice("Your base is unlocked!", *this);
     if (AudioManager::Instance) AudioManager::Instance->PlaySFXGizmit("BaseUnlocked");
 }
 

@@ -100,6 +100,10 @@ public:
     void ShowMoneyDeduct(std::int64_t amount);
     void ShowMoneyChange(std::int64_t amount, engine::Color color);
     void ShowCenterMessage(const std::string& msg, float duration = kNoticeSeconds);
+    /// The same on behalf of `speaker`, whose own labels may then keep quiet rather than say it twice.
+    void ShowCenterMessage(const std::string& msg, const engine::Component& speaker);
+    /// Whom the notice on screen speaks for: none while no notice shows, or when it is the level's own.
+    const engine::Component* NoticeSpeaker() const;
     /// Stays until another notice replaces it or ends.
     void ShowAllBasesFullMessage();
     /// A routine for the caller to start on a component of its own.
@@ -196,6 +200,7 @@ private:
 
     engine::RoutineHandle deductRoutine;
     engine::RoutineHandle centerMsgRoutine;
+    engine::Ref<const engine::Component> noticeSpeaker;
     CameraShaker cameraShaker;
     bool leaving = false;
     engine::RoutineHandle rewardWarmupRoutine;
@@ -208,6 +213,7 @@ private:
 // These two do nothing outside a level.
 
 void ShowNotice(const std::string& notice);
+void ShowNotice(const std::string& notice, const engine::Component& speaker);
 /// Adds to the balance, with the pop-up.
 void PayPlayer(std::int64_t amount);
 

@@ -56,12 +56,24 @@ void GameManager::ShowMoneyChange(std::int64_t amount, engine::Color color) {
 
 void GameManager::ShowCenterMessage(const std::string& msg, float duration) {
     if (!allBasesFullText) return;
+    noticeSpeaker = nullptr;
     centerMsgRoutine.Stop();
     centerMsgRoutine = StartRoutine(ShowFor(allBasesFullText, msg, duration));
 }
 
+void GameManager::ShowCenterMessage(const std::string& msg, const engine::Component& speaker) {
+    ShowCenterMessage(msg);
+    noticeSpeaker = speaker;
+}
+
+const engine::Component* GameManager::NoticeSpeaker() const {
+    return allBasesFullText && allBasesFullText->Object().IsActiveInHierarchy() ? noticeSpeaker.Get()
+                                                                                : nullptr;
+}
+
 void GameManager::ShowAllBasesFullMessage() {
     if (!allBasesFullText) return;
+    noticeSpeaker = nullptr;
     SetActive(allBasesFullText, true);
     allBasesFullText->SetText("All homes full! Buy a new home.");
 }
@@ -80,6 +92,10 @@ engine::Routine GameManager::CameraShake(float duration, float magnitude) {
 
 void ShowNotice(const std::string& notice) {
     if (GameManager::Instance) GameManager::Instance->ShowCenterMessage(notice);
+}
+
+void ShowNotice(const std::string& notice, const engine::Component& speaker) {
+    if (GameManager::Instance) GameManager::Instance->ShowCenterMessage(notice, speaker);
 }
 
 void PayPlayer(std::int64_t amount) {

@@ -1,7 +1,6 @@
 #include "game/level/QuietDuringNotice.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 
 namespace game {
@@ -10,9 +9,7 @@ void QuietDuringNotice::Follow() {
     auto* group = Object().Get<engine::CanvasGroup>();
     if (!group) return;
     const GameManager* manager = GameManager::Instance.Get();
-    const auto& notice = manager ? manager->allBasesFullText : GameManager::TextRef{};
-    const bool sayingTheSame = notice && notice->Object().IsActiveInHierarchy() &&
-                               notice->GetText().starts_with(noticesStartingWith);
+    const bool sayingTheSame = speaker && manager && manager->NoticeSpeaker() == speaker.Get();
     group->alpha = sayingTheSame ? 0.0f : 1.0f;
 }
 

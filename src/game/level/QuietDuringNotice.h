@@ -1,17 +1,16 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace game {
 
-/// Hides a label while the level's notice shows, so that a label which says what a notice has just said
-/// waits its turn instead of competing with it. It fades by the CanvasGroup on its object.
+/// Hides a label while the level's notice speaks for the same thing, so that a label which says what a
+/// notice has just said waits its turn instead of competing with it. It fades by the CanvasGroup on its
+/// object.
 class QuietDuringNotice final : public engine::Component {
 public:
-    /// How the notices begin that say what the label says; any other notice leaves the label shown.
-    std::string noticesStartingWith;
+    /// What the label speaks for; a notice on behalf of anything else leaves the label shown.
+    engine::Ref<const engine::Component> speaker;
 
 private:
     void OnEnable() override { Follow(); }
