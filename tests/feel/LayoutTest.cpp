@@ -1,5 +1,7 @@
 #include <random>
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragArea.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/bases/BaseController.h"
 #include "game/bases/BaseLockController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/level/GameManager.h"
@@ -310,6 +313,59 @@ TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsTheScreensEdgeAndOneAnotherAndS
         EXPECT_EQ(clutter.onLabels, 0);
         EXPECT_EQ(clutter.cut, 0);
         EXPECT_EQ(clutter.blurred, 0);
+    }
+}
+
+/// The boxes that keep the labels apart must hold all that is drawn of them, read from the frame itself: the
+/// frame with the labels against the frame without.
+TEST_F(LayoutTest, AllThatIsDrawnOfTheLabelsInTownLiesWithinTheBoxesThatKeepThemApart) {
+    StartIn(kDayLevel);
+    constexpr int kWidth = 1280, kHeight = 720;
+    GetWorld().Use<Input>().SetScreenSize({kWidth, kHeight});
+    const Window window{{.title = "Labels", .size = {kWidth, kHeight}, .offscreen = true}};
+    Renderer renderer{GetWorld()};
+    renderer.SetViewport(kWidth, kHeight);
+    const LabelLayout& layout = GetWorld().Use<LabelLayout>();
+
+    const auto& home = *game::GameManager::Instance->playerBases->front();
+    const Pose sights[] = {
+        {home.slots.at(6)->Object().Position(), AroundAxis(kUp, 180)},
+        {Named("StallSpeedZone").Position(), AroundAxis(kUp, 200)},
+        {Named("CharacterStand_3").Position() + kForward * 8.0f, AroundAxis(kUp, 160)},
+        {game::GameManager::Instance->enemyBases->front()->EntryPosition(), AroundAxis(kUp, 90)},
+    };
+    for (const Pose& sight : sights) {
+        Player().SetWorldPose(sight);
+        RunFor(1);
+        renderer.Draw();
+        const Bitmap withLabels = renderer.ReadFrame();
+        std::vector<Box> measured;
+        std::vector<float> shown;
+        for (Canvas* label : GetWorld().Use<Ui>().WorldCanvases()) {
+            if (const auto box = layout.ScreenBoxOf(*label, *Camera::Main(GetWorld()))) {
+                measured.push_back({box->min - 1.5f, box->max + 1.5f});
+            }
+            shown.push_back(std::exchange(label->shown, 0.0f));
+        }
+        renderer.Draw();
+        const Bitmap withoutLabels = renderer.ReadFrame();
+        for (std::size_t i = 0; Canvas * label : GetWorld().Use<Ui>().WorldCanvases())
+            label->shown = shown[i++];
+
+        int drawn = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Vec4 change = withLabels.At(x, y) - withoutLabels.At(x, y);
+                if (glm::length(Vec3{change}) < 0.1f) continue;
+                ++drawn;
+                const Vec2 pixel{x + 0.5f, kHeight - y - 0.5f};
+                outside +=
+                    std::ranges::none_of(measured, [&](const Box& box) { return box.Contains(pixel); });
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "at " << sight.position.x << ", " << sight.position.z);
+        EXPECT_GT(drawn, 500) << "too few labels in sight to tell";
+        EXPECT_EQ(outside, 0) << "of " << drawn << " pixels drawn";
     }
 }
 
