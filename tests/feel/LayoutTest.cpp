@@ -265,6 +265,10 @@ TEST_F(LayoutTest, EveryPanelsButtonsAreLargeEnoughForAThumbAndClearOfOneAnother
     expectThumbSized("ConsentQuestion");
     Tap("ConsentMore");
     expectThumbSized("ConsentChoices");
+    Tap("ConsentWithdraw");
+    Boot();
+    RunFor(1);
+    expectThumbSized("ConsentAnswer");
 
     StartIn(kDayLevel, {});
     RunFor(1);
