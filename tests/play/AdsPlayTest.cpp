@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "game/ads/Consent.h"
 #include "game/ads/InterstitialAdsScheduler.h"
+#include "game/ads/OfferGuard.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/enemies/EnemyActionMaster.h"
@@ -19,8 +20,10 @@ using namespace game::scenes;
 
 class AdsPlayTest : public PlayTest {
 protected:
-    /// Lets an offer fall due at once instead of minutes from now.
+    /// Lets an offer fall due at once instead of minutes from now, once the calm that follows whatever the
+    /// player last did or closed is over.
     void HurryOffer() {
+        RunFor(The<game::OfferGuard>().calmSeconds);
         auto& scheduler = The<game::InterstitialAdsScheduler>();
         scheduler.firstDelay = 0.1f;
         scheduler.SetEnabled(false);
@@ -180,6 +183,52 @@ TEST_F(AdsPlayTest, NoOfferLandsWhileThePlayerCarriesIsDownOrIsInOrAboutToGoInto
         EXPECT_FALSE(offered()) << moment;
         leave();
         EXPECT_TRUE(RunUntil(offered, The<game::InterstitialAdsScheduler>().intervalSeconds + 1)) << moment;
+        if (offered()) Driver().TapKey(engine::Key::Escape);
+    }
+}
+
+/// Nor while the player walks, rests a finger on the stick or the view, or has just closed a panel or been
+/// told of a gain; it comes in the calm after.
+TEST_F(AdsPlayTest, NoOfferLandsWhileThePlayerIsBusyOrJustAfterwards) {
+    StartIn(kDayLevel);
+    for (auto* rival : GetWorld().FindAll<game::EnemyActionMaster>()) rival->Object().SetActive(false);
+    auto& scheduler = The<game::InterstitialAdsScheduler>();
+    auto& input = GetWorld().Use<engine::Input>();
+    const auto offered = [&] { return IsOnScreen("CoinOffer") || IsOnScreen("BreakOffer"); };
+    const auto dueNow = [&] {
+        scheduler.firstDelay = 0.1f;
+        scheduler.SetEnabled(false);
+        scheduler.SetEnabled(true);
+        RunFor(0.5f);
+    };
+    engine::PointerId finger{};
+    const struct {
+        const char* moment;
+        std::function<void()> enter, leave;
+    } moments[] = {
+        {"walking", [&] { input.PressKey(engine::Key::W); }, [&] { input.ReleaseKey(engine::Key::W); }},
+        {"a thumb on the stick", [&] { finger = Driver().Press("Stick"); }, [&] { Driver().Lift(finger); }},
+        {"a finger on the view", [&] { finger = Driver().Press("CameraDrag"); },
+         [&] { Driver().Lift(finger); }},
+        {"the pause just closed",
+         [&] {
+             Tap("Pause");
+             RunFor(0.5f);
+             Tap("Resume");
+             RunFor(0.5f);
+         },
+         [] {}},
+        {"a gain told", [] { game::GameManager::Instance->ShowMoneyGain(245); }, [] {}},
+        {"a catch told", [] { game::GameManager::Instance->ShowCenterMessage("You caught Capwick!", 2); },
+         [] {}},
+    };
+    for (const auto& [moment, enter, leave] : moments) {
+        RunFor(The<game::OfferGuard>().calmSeconds);
+        enter();
+        dueNow();
+        EXPECT_FALSE(offered()) << moment;
+        leave();
+        EXPECT_TRUE(RunUntil(offered, scheduler.intervalSeconds + 1)) << moment;
         if (offered()) Driver().TapKey(engine::Key::Escape);
     }
 }

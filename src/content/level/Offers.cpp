@@ -2,6 +2,7 @@
 
 #include "content/ui/Widgets.h"
 #include "engine/core/NumberText.h"
+#include "engine/ui/Control.h"
 #include "game/ads/FreeCoins.h"
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/ads/OfferGuard.h"
@@ -65,7 +66,10 @@ void AddOffers(Level& level) {
                  {"BreakOffer", "Ad Break", "portraits/teapuff", "Tea time!",
                   "Take a breather with a quick ad?", &Scheduler::OnClick_ShowAd, &Scheduler::ResetTimer});
 
-    canvas.Add<game::OfferGuard>().scheduler = scheduler;
+    auto& guard = canvas.Add<game::OfferGuard>();
+    guard.scheduler = scheduler;
+    for (Control* control : level.controls.GetAllInChildren<Control>(Search::IncludeInactive))
+        guard.controls.emplace_back(control);
 }
 
 }  // namespace content
