@@ -14,8 +14,6 @@ namespace {
 using namespace engine;
 using namespace game;
 
-constexpr std::string_view kKnockDown = "[PlayerHitReaction] Player hit by enemy";
-constexpr std::string_view kWaveTouch = "Trigger hit by: Wave";
 constexpr float kHopSeconds = 0.5f;  ///< Of walking before the bot looks round again.
 constexpr float kMostShelterSeconds = 60;
 
@@ -32,18 +30,8 @@ protected:
     }
 
     static BaseController& Home() { return *GameManager::Instance->playerBases->front(); }
-    int KnockDowns() const { return log.Count(kKnockDown); }
-
-    /// The knock-downs that a wave's touch began.
-    int WaveHits() const {
-        int hits = 0;
-        for (std::size_t i = 1; i < log.lines.size(); ++i) {
-            hits += log.lines[i].starts_with(kKnockDown) && log.lines[i - 1].starts_with(kWaveTouch);
-        }
-        return hits;
-    }
-
-    bool WaveWarned() const { return IsOnScreen("WaveWarning"); }
+    /// Warned of a wave, or told to stay where it is until the wave has passed.
+    bool WaveWarned() const { return IsOnScreen("WaveWarning") || IsOnScreen("WaveSafe"); }
     bool IsDown() const { return The<PlayerHitReaction>().IsDown(); }
 
     /// Walks to `target` a hop at a time, closing what opens and sheltering from waves on the way. Between

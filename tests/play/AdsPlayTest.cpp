@@ -169,7 +169,13 @@ TEST_F(AdsPlayTest, NoOfferLandsWhileThePlayerCarriesIsDownOrIsInOrAboutToGoInto
         {"knocked down",
          [&] { The<game::PlayerHitReaction>().OnHitByEnemy(Player().Position() + engine::kForward); },
          [&] { ASSERT_TRUE(RunUntil([&] { return !The<game::PlayerHitReaction>().IsDown(); })); }},
-        {"in the run", [&] { ASSERT_TRUE(WalkTo(line + engine::kForward * 3.0f, 0.5f)); }, goHome},
+        // With no wave announced, so that only the line holds the offer back.
+        {"in the run",
+         [&] {
+             ASSERT_TRUE(WalkTo(line + engine::kForward * 3.0f, 0.5f));
+             ASSERT_TRUE(RunUntil([&] { return !IsOnScreen("WaveWarning"); }, 40));
+         },
+         goHome},
         {"warned at the line",
          [&] {
              ASSERT_TRUE(WalkTo(line - engine::kForward * 2.0f, 0.5f));

@@ -65,6 +65,9 @@ TEST_F(Enemies, ARivalsStrikeScattersTheGizmitWhichCanBePickedUpAgain) {
     Gizmit& gizmit = TakeAGizmit();
     ASSERT_TRUE(WalkTo(GameManager::Instance->enemyBases->front()->EntryPosition(), 2));  // Where rivals go.
     ASSERT_TRUE(RunUntil([&] { return IsPlayerDown(); }, 120));
+    Step(2);
+    EXPECT_TRUE(ScreenShows("A rival knocked you down!"));
+    EXPECT_TRUE(ScreenShows("You dropped " + gizmit.displayName));
     ASSERT_TRUE(RunUntil([&] { return !IsPlayerDown(); }));
     EXPECT_FALSE(IsCarrying());
     EXPECT_LT(gizmit.Object().Position().y, 0.5f);
@@ -119,8 +122,19 @@ TEST_F(Enemies, TheMonsterChasesOnlyACarryingPlayerPastTheLine) {
     ASSERT_TRUE(WalkTo(line + kForward * 2.0f));
     EXPECT_TRUE(chases());
     EXPECT_TRUE(ScreenShows("The monster is after you"));
+    // The way back over the line is drawn, and leads there.
+    const SceneObject& beacon = Named("SafetyBeacon");
+    ASSERT_TRUE(beacon.IsActiveInHierarchy());
+    EXPECT_LT(beacon.Position().z, line.z);
+    const auto drawn = DrawnWayToSafety();
+    const auto feet = OnScreen(Player().Position()), back = OnScreen(Player().Position() - kForward);
+    ASSERT_TRUE(drawn && feet && back);
+    EXPECT_GT(glm::dot(*drawn, glm::normalize(*back - *feet)), 0.9f);
 
     ASSERT_TRUE(RunUntil([&] { return IsPlayerDown(); }, 20));
+    Step(2);
+    EXPECT_TRUE(ScreenShows("The monster knocked you down!"));
+    EXPECT_TRUE(ScreenShows("You dropped"));
     RunFor(0.5f);
     EXPECT_FALSE(IsCarrying());
     EXPECT_FALSE(chases());

@@ -240,6 +240,26 @@ SceneObject& PlayTest::Player() const {
     throw std::runtime_error("The game has no player");
 }
 
+std::optional<Vec2> PlayTest::OnScreen(Vec3 point) const {
+    const Vec2 screen = GetWorld().Use<Input>().ScreenSize();
+    const Camera& camera = Required(Camera::Main(GetWorld()), "camera");
+    const Vec4 clip = camera.ViewProjection(screen.x / screen.y) * Vec4{point, 1};
+    if (clip.w <= 0) return std::nullopt;
+    const Vec3 device = Vec3{clip} / clip.w;
+    if (glm::any(glm::greaterThan(glm::abs(device), Vec3{1}))) return std::nullopt;
+    return (Vec2{device} + 1.0f) / 2.0f * screen;
+}
+
+std::optional<Vec2> PlayTest::DrawnWayToSafety() const {
+    for (const auto& chevron : Named("SafetyTrail").Children()) {
+        if (!chevron->IsActiveInHierarchy()) continue;
+        const auto tail = OnScreen(chevron->Position());
+        const auto tip = OnScreen(chevron->ToWorld(kForward));
+        if (tail && tip && glm::distance(*tail, *tip) > 1) return glm::normalize(*tip - *tail);
+    }
+    return std::nullopt;
+}
+
 bool PlayTest::ScreenShows(std::string_view fragment) const {
     return std::ranges::any_of(GetWorld().FindAll<Text>(), [&](const Text* label) {
         return label->GetText().find(fragment) != std::string::npos &&

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -99,6 +100,10 @@ protected:
     /// Expects every control that can be touched now and shows something to be large enough for a thumb, a
     /// tenth of the screen's height either way, and clear of the others. Gives their places by name.
     std::vector<std::pair<std::string, engine::Box>> ExpectThumbSizedControls() const;
+    /// Where a point of the world is drawn, in pixels from the screen's bottom left; none out of sight.
+    std::optional<engine::Vec2> OnScreen(engine::Vec3 point) const;
+    /// Which way the trail to safety points on the screen, at the nearest of its chevrons in sight.
+    std::optional<engine::Vec2> DrawnWayToSafety() const;
 
     /// Draws this moment into a PNG file. It is for a developer to look at, and no test should keep a call.
     void Screenshot(const std::string& path, int width = 1280, int height = 720) const;

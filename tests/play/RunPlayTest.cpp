@@ -1,4 +1,6 @@
+#include "engine/core/NumberText.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/enemies/EnemyActionMaster.h"
@@ -24,6 +26,27 @@ protected:
         waves = Named("WaveStart");
     }
 
+    /// Walks along the trail drawn on the ground, a few chevrons at a time, until none is drawn.
+    testing::AssertionResult FollowTheTrail(float seconds = 15) {
+        for (int hops = 0; hops < seconds / kHop; ++hops) {
+            std::vector<SceneObject*> chevrons;
+            for (const auto& chevron : Named("SafetyTrail").Children()) {
+                if (chevron->IsActiveInHierarchy()) chevrons.push_back(chevron.get());
+            }
+            if (chevrons.empty()) return testing::AssertionSuccess();
+            std::ignore = WalkTo(*chevrons[std::min<std::size_t>(3, chevrons.size() - 1)], 0.3f, kHop);
+        }
+        return testing::AssertionFailure()
+               << "the trail still goes on from " << text::Vector(Player().Position());
+    }
+
+    /// Until the player is down, or hears of no wave any more.
+    testing::AssertionResult WaitForTheWave() {
+        return RunUntil(
+            [&] { return reaction->IsDown() || !(IsOnScreen("WaveWarning") || IsOnScreen("WaveSafe")); }, 40);
+    }
+
+    static constexpr float kHop = 0.3f;
     Ref<PlayerHitReaction> reaction;
     Ref<SceneObject> waves;
 };
@@ -69,53 +92,120 @@ TEST_F(RunPlayTest, AWaveIsAnnouncedAndKnocksAFreeGizmitOutOfThePlayersHands) {
     ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 30));
     RunFor(5);
     EXPECT_FALSE(reaction->IsDown());
+    const std::string name = hands.carriedGizmit()->displayName;
     ASSERT_TRUE(RunUntil([&] { return reaction->IsDown(); }, 5));
+    Step(2);
+    EXPECT_TRUE(ScreenShows("A wave knocked you down!"));
+    EXPECT_TRUE(ScreenShows("You dropped " + name));
     RunFor(1);
     EXPECT_FALSE(hands.IsCarrying());
 }
 
-TEST_F(RunPlayTest, WhileAWaveIsAnnouncedTheGoalAndABeaconPointToTheNearestSafety) {
+TEST_F(RunPlayTest, WhoeverFollowsTheTrailAtAWarningEndsUpToldThatTheyAreSafeAndStaysDry) {
     const Vec3 line = Named("RunLine").Position();
-    SceneObject& beacon = Named("SafetyBeacon");
+    const Vec3 shelter = Named("Shelter_02").Position();
     const struct {
         const char* where;
-        Vec3 stand, safety;
-    } cases[] = {// The free point lies as far from one shelter as from the other, so the stand is a few
-                 // metres on from it: where a walk ends within its tolerance must not decide which is nearer.
-                 {"between two shelters", Named("FreePoint_00").Position() + kForward * 4.0f,
-                  Named("Shelter_02").ToWorld(kForward * 3.5f)},
-                 {"just inside the run", line + kForward * 3.0f, line - kForward * 4.0f}};
-    for (const auto& [where, stand, safety] : cases) {
+        Vec3 stand;
+        const char* told;  ///< At the trail's end.
+    } cases[] = {{"between two shelters", Named("FreePoint_00").Position() + kForward * 4.0f, "Safe here"},
+                 {"by the wall, past a shelter's mouth",
+                  {std::copysign(22.5f, shelter.x), 0, shelter.z + 10},
+                  "Safe here"},
+                 {"just inside the run", line + kForward * 3.0f, nullptr}};
+    for (const auto& [where, stand, told] : cases) {
         ASSERT_TRUE(WalkTo(stand, 0.5f)) << where;
-        ASSERT_TRUE(RunUntil([&] { return !IsOnScreen("WaveWarning"); }, 30)) << where;
+        ASSERT_TRUE(RunUntil([&] { return !IsOnScreen("WaveWarning"); }, 40)) << where;
         Step(2);  // The card follows a frame later.
         EXPECT_TRUE(ScreenShows("Pick up a gizmit")) << where;
-        EXPECT_FALSE(beacon.IsActiveInHierarchy()) << where;
+        EXPECT_FALSE(Named("SafetyBeacon").IsActiveInHierarchy()) << where;
 
         ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 40)) << where;
         Step(2);
         EXPECT_TRUE(ScreenShows("Wave coming!")) << where;
         EXPECT_FALSE(ScreenShows("Pick up a gizmit")) << where;
-        ASSERT_TRUE(beacon.IsActiveInHierarchy()) << where;
-        EXPECT_LT(glm::distance(Flattened(beacon.Position()), Flattened(safety)), 0.1f) << where;
+        EXPECT_TRUE(IsOnScreen("WarningGlow/Edges")) << where;
+        EXPECT_TRUE(Named("SafetyBeacon").IsActiveInHierarchy()) << where;
+
+        ASSERT_TRUE(FollowTheTrail()) << where;
+        Step(2);
+        EXPECT_FALSE(IsOnScreen("WaveWarning") || ScreenShows("Wave coming!")) << where;
+        EXPECT_FALSE(IsOnScreen("WarningGlow/Edges")) << where;
+        if (told) {
+            EXPECT_TRUE(ScreenShows(told)) << where;
+            EXPECT_TRUE(ScreenShows("Wait on the pad")) << where;
+        } else {
+            EXPECT_LT(Player().Position().z, line.z) << where;
+        }
+        ASSERT_TRUE(WaitForTheWave()) << where;
+        EXPECT_FALSE(reaction->IsDown()) << where;
+    }
+}
+
+/// The shelter's floor, with its striped sill, is where a wave does not reach, no more and no less.
+TEST_F(RunPlayTest, OnAShelterSillThePlayerIsToldItIsSafeAndIs) {
+    const SceneObject& shelter = Named("Shelter_02");
+    const SceneObject* posts = nullptr;
+    for (const auto& prop : Named("day_world").Children()) {
+        if (prop->name.starts_with("ShelterPosts") &&
+            (!posts || glm::distance(prop->Position(), shelter.Position()) <
+                           glm::distance(posts->Position(), shelter.Position())))
+            posts = prop.get();
+    }
+    ASSERT_TRUE(posts);
+    const Vec3 inwards = Normalized(Flattened(shelter.Position() - posts->Position()));
+    const struct {
+        const char* where;
+        float metres;  ///< Into the shelter from its mouth.
+        bool reached;
+    } cases[] = {{"just in front of the sill", -0.5f, true},
+                 {"with more of the body on the sill than off it", -0.2f, false},
+                 {"on the sill", 0.5f, false}};
+    for (const auto& [where, metres, reached] : cases) {
+        ASSERT_TRUE(RunUntil([&] { return !reaction->IsDown(); })) << where;
+        Player().SetPosition(Flattened(posts->Position()) + inwards * metres);
+        ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning") || IsOnScreen("WaveSafe"); }, 40))
+            << where;
+        EXPECT_EQ(IsOnScreen("WaveSafe"), !reached) << where;
+        ASSERT_TRUE(WaitForTheWave()) << where;
+        EXPECT_EQ(reaction->IsDown(), reached) << where;
+    }
+}
+
+/// Drawn on the ground, as the camera shows it: the chevrons point at the beacon, whichever side it is on.
+TEST_F(RunPlayTest, TheTrailsChevronsPointTowardsTheBeaconOnScreen) {
+    const Vec3 between = Named("FreePoint_00").Position() + kForward * 4.0f;
+    for (const float right : {-8.0f, 8.0f}) {
+        ASSERT_TRUE(WalkTo(between + kRight * right, 0.5f)) << right;
+        ASSERT_TRUE(RunUntil([&] { return Named("SafetyBeacon").IsActiveInHierarchy(); }, 40)) << right;
+        const Vec3 spot = Flattened(Named("SafetyBeacon").Position());
+        int seen = 0;
+        for (const auto& chevron : Named("SafetyTrail").Children()) {
+            if (!chevron->IsActiveInHierarchy()) continue;
+            const Vec3 at = chevron->Position();
+            const auto tail = OnScreen(at), tip = OnScreen(chevron->ToWorld(kForward));
+            const auto ahead = OnScreen(at + Normalized(Flattened(spot - at)));
+            if (!tail || !tip || !ahead) continue;
+            ++seen;
+            const float cosine = glm::dot(glm::normalize(*tip - *tail), glm::normalize(*ahead - *tail));
+            EXPECT_GT(cosine, 0.95f) << right << " m to the right, at " << text::Vector(at);
+        }
+        EXPECT_GT(seen, 3) << right;
+        EXPECT_TRUE(WaitForTheWave()) << right;
     }
 }
 
 TEST_F(RunPlayTest, AWarningAtTheMouthSendsNobodyWhoStandsInTheTownIntoTheRun) {
-    ASSERT_TRUE(WalkTo(Named("RunLine").Position() - kForward * 6.0f + kRight * 30.0f, 0.5f));
+    const Vec3 stand = Named("RunLine").Position() - kForward * 6.0f + kRight * 30.0f;
+    ASSERT_TRUE(WalkTo(stand, 0.5f));
     ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 40));
     Step(2);
-    EXPECT_FALSE(Named("SafetyBeacon").IsActiveInHierarchy());
-    EXPECT_FALSE(IsOnScreen("SafetyArrow"));
-}
-
-TEST_F(RunPlayTest, WhoeverHeedsTheWarningReachesAShelterAndStaysDry) {
-    ASSERT_TRUE(WalkTo(Named("FreePoint_00")));  // As far from a shelter as one can be.
-    ASSERT_TRUE(RunUntil([&] { return IsOnScreen("WaveWarning"); }, 30));
-    ASSERT_TRUE(WalkTo(Named("Shelter_02").ToWorld({0, 0, 6}), 0.5f));  // Just over the sill.
-
-    ASSERT_TRUE(RunUntil([&] { return reaction->IsDown() || waves->ChildCount() == 0; }, 20));
-    EXPECT_FALSE(reaction->IsDown());
+    const SceneObject& beacon = Named("SafetyBeacon");
+    ASSERT_TRUE(beacon.IsActiveInHierarchy());
+    EXPECT_LT(beacon.Position().z, stand.z);
+    EXPECT_NEAR(beacon.Position().x, stand.x, 0.5f);
+    ASSERT_TRUE(FollowTheTrail());
+    Step(2);
     EXPECT_FALSE(IsOnScreen("WaveWarning"));
 }
 

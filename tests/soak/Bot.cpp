@@ -18,6 +18,8 @@ constexpr int kMostPressesToSettle = 100;
 constexpr int kMostStepsToLevel = 20;
 constexpr float kHopSeconds = 0.6f;  ///< Of walking before the bot looks round again.
 constexpr float kLoadingSeconds = 15;
+constexpr std::string_view kKnockDown = "[PlayerHitReaction] Player hit by enemy";
+constexpr std::string_view kWaveTouch = "Trigger hit by: Wave";
 
 }  // namespace
 
@@ -159,6 +161,18 @@ bool Bot::Approach(Ref<SceneObject> target, float tolerance, float seconds) {
         }
     }
     return false;
+}
+
+int Bot::KnockDowns() const {
+    return log.Count(kKnockDown);
+}
+
+int Bot::WaveHits() const {
+    int hits = 0;
+    for (std::size_t i = 1; i < log.lines.size(); ++i) {
+        hits += log.lines[i].starts_with(kKnockDown) && log.lines[i - 1].starts_with(kWaveTouch);
+    }
+    return hits;
 }
 
 bool Bot::IsInLevel() const {

@@ -32,6 +32,9 @@ protected:
 
     bool TryTap(std::string_view name);
     bool IsInLevel() const;
+    /// The knock-downs so far, and those of them that a wave's touch began, as the log tells them.
+    int KnockDowns() const;
+    int WaveHits() const;
     static game::PlayerActionMaster& Hands();
 
     Referee referee;

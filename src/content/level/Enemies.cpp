@@ -22,6 +22,7 @@
 #include "game/gizmits/GizmitSpawner.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
+#include "game/level/LevelPlaces.h"
 
 namespace content {
 namespace {
@@ -46,7 +47,6 @@ constexpr float kStreetReach = 3;
 constexpr Beat kTrail{"Trail", 3, {{0, 0, 280}, kNoRotation}, {16, 1, 320}};
 
 constexpr int kRivalCount = 6;
-constexpr float kRunHalfWidth = 24;    ///< Metres.
 constexpr float kPlayerRunSpeed = 15;  ///< Metres per second, before any upgrade.
 
 // Metres per second.
@@ -184,8 +184,9 @@ void AddMonster(Level& level) {
     chaser.walkSpeed = kMonsterWalk;
     chaser.runSpeed = kMonsterRun;
     chaser.accel = 80;
-    chaser.minZ = Marker(level.land, "RunLine").Position().z;
-    chaser.boundaryX = kRunHalfWidth;
+    const auto& places = *level.root.GetInChildren<game::LevelPlaces>();
+    chaser.minZ = places.runLine->Position().z;
+    chaser.boundaryX = places.runHalfWidth;
     chaser.navMeshAreaMask = MaskOfArea(kTrail.area);
     chaser.minPatrolDistance = 12;
     chaser.randomPatrolPoints = 50;

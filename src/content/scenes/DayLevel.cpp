@@ -7,6 +7,7 @@
 #include "content/level/Lanes.h"
 #include "content/level/Portals.h"
 #include "content/level/Run.h"
+#include "content/ui/KnockDownWord.h"
 
 namespace content {
 
@@ -18,8 +19,9 @@ void BuildDayLevel(SceneObject& root) {
     AddCrates(level);
     AddRivals(level);
     AddStretches(level);
-    AddWaves(level);
     AddMonster(level);
+    AddWaves(level);
+    root.AddChild("KnockDownWord").Add<KnockDownWord>();
     AddPortalPair(level, {"PortalTown", "To the Rare stretch"}, {"PortalRun", "To town"});
 }
 

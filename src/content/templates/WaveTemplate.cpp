@@ -47,14 +47,14 @@ ParticleEffect& AddFoam(SceneObject& water, std::string name, Vec3 position, flo
 
 }  // namespace
 
-Template WaveTemplate(std::string model, float startZ, float endZ) {
+Template WaveTemplate(std::string model, float startZ, float endZ, float halfWidth) {
     return {"Wave", [=, model = std::move(model)](SceneObject& object) {
                 object.tag = game::tags::kTsunami;
                 SceneObject& water = AddModel(object, model);
                 water.Add<Swell>(startZ, endZ);
 
                 const SceneObject& hit = Marker(water, "Hit");
-                const Vec3 half = hit.LocalScale();
+                const Vec3 half{halfWidth, hit.LocalScale().y, hit.LocalScale().z};
                 object.Add<BoxCollider>(half * 2.0f, hit.LocalPosition()).SetTrigger();
 
                 ParticleEffect& spray = AddFoam(water, "Spray", {0, half.y * 1.9f, -2}, half.x);

@@ -2,71 +2,73 @@
 
 #include <fmt/core.h>
 
-#include <limits>
-
-#include "engine/render/Camera.h"
+#include "content/ui/SafetyTrail.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/level/LevelPlaces.h"
 
 namespace content {
 namespace {
 
 // In metres.
-constexpr float kPassed = 5;  ///< Behind the player, where a wave no longer touches.
+constexpr float kPassed = 1;  ///< Behind the player, where a wave no longer touches.
 constexpr float kReadingStep = 10;
-constexpr float kBeaconHeight = 5;     ///< Below the cliff tops, so that it shows through the mouth.
-constexpr float kInsideMouth = 3.5f;   ///< From a shelter's middle towards the run: out of a wave's reach.
-constexpr float kTownStep = 4;         ///< Behind the line, where the town begins.
-constexpr float kMouthHalfWidth = 20;  ///< Of the way into the run, less a margin.
-constexpr float kArrived = 3;          ///< Where the pointers have no more to say.
+constexpr float kArrived = 1;  ///< Where the way has no more to say.
 
 }  // namespace
 
+void WaveAlarm::OnDisable() {
+    SetActive(banner, false);
+    SetActive(safe, false);
+    if (trail) trail->Hide();
+}
+
 void WaveAlarm::OnLateUpdate(float /*dt*/) {
-    if (!player || !waves || !caption) return;
-    const float z = player->Position().z;
-    const float gap = GapAhead(z);
-    const bool threatened = z >= lineZ - approach && gap <= range;
-    SetActive(banner, threatened);
-    const Vec3 refuge = Refuge(player->Position());
-    const bool pointed = threatened && glm::length(Flattened(refuge - player->Position())) > kArrived;
-    SetActive(beacon, pointed);
-    if (pointed && beacon) beacon->SetPosition(refuge + kUp * kBeaconHeight);
-    Point(player->Position(), pointed ? refuge : player->Position());
-    if (threatened)
-        caption->SetText(fmt::format("Wave! {:.0f} m", std::ceil(gap / kReadingStep) * kReadingStep));
+    const game::LevelPlaces* places = game::LevelPlaces::Instance.Get();
+    if (!player || !waves || !caption || !places) return;
+    const Vec3 at = player->Position();
+    const std::vector<float> gaps = GapsAhead(at);
+    const bool warned = places->PastTheLine(at) >= -approach && !gaps.empty();
+    const bool sheltered = places->ShelterAt(at) != nullptr;
+    SetActive(banner, warned && !sheltered);
+    SetActive(safe, warned && sheltered);
+    if (warned) caption->SetText(Reading(gaps));
+
+    std::optional<Vec3> place;
+    if (warned && !sheltered) {
+        place = places->Refuge(at);
+    } else if (chase && chase->IsActiveInHierarchy() && places->IsInRun(at)) {
+        place = places->BackOverTheLine(at);
+    }
+    if (!trail) return;
+    if (place && glm::distance(Flattened(*place), Flattened(at)) > kArrived) {
+        trail->Show(places->WayTo(at, *place));
+    } else {
+        trail->Hide();
+    }
 }
 
-float WaveAlarm::GapAhead(float z) const {
-    float nearest = std::numeric_limits<float>::infinity();
+std::string WaveAlarm::Reading(const std::vector<float>& gaps) {
+    const auto metres = [](float gap) {
+        return gap < kReadingStep ? std::string{"<10 m"}
+                                  : fmt::format("{:.0f} m", std::floor(gap / kReadingStep) * kReadingStep);
+    };
+    std::string text = "Wave! " + metres(gaps.front());
+    for (std::size_t i = 1; i < gaps.size() && i < kMostReadings; ++i)
+        text += (i == 1 ? "\nthen " : ", ") + metres(gaps[i]);
+    return text;
+}
+
+std::vector<float> WaveAlarm::GapsAhead(Vec3 at) const {
+    std::vector<float> gaps;
     for (const auto& wave : waves->Children()) {
-        const float gap = wave->Position().z - z;
-        if (gap > -kPassed) nearest = std::min(nearest, std::max(gap, 0.0f));
+        if (!wave->IsActiveInHierarchy()) continue;
+        const auto* body = wave->Get<Collider>();
+        const float gap = (body ? body->ClosestPoint(at).z : wave->Position().z) - at.z;
+        if (gap > -kPassed && gap <= range) gaps.push_back(std::max(gap, 0.0f));
     }
-    return nearest;
-}
-
-Vec3 WaveAlarm::Refuge(Vec3 from) const {
-    // Whoever still stands in the town is out of the waves' way already.
-    if (from.z <= lineZ - kTownStep) return Flattened(from);
-    Vec3 nearest{std::clamp(from.x, -kMouthHalfWidth, kMouthHalfWidth), 0, lineZ - kTownStep};
-    for (const auto& shelter : shelters) {
-        const Vec3 inside = shelter ? shelter->ToWorld(kForward * kInsideMouth) : nearest;
-        if (glm::distance(inside, from) < glm::distance(nearest, from)) nearest = inside;
-    }
-    return nearest;
-}
-
-/// Up on the screen is straight ahead of the camera.
-void WaveAlarm::Point(Vec3 from, Vec3 to) {
-    const Camera* camera = Camera::Main(GetWorld());
-    const Vec3 way = Flattened(to - from);
-    const bool shown = camera && way != kZero;
-    SetActive(pointer, shown);
-    if (!shown || !pointer) return;
-    const Vec3 ahead = Normalized(Flattened(camera->Object().Forward()));
-    const float right = glm::dot(way, Vec3{ahead.z, 0, -ahead.x});
-    const float angle = glm::degrees(std::atan2(right, glm::dot(way, ahead)));
-    pointer->SetLocalRotation(FromEuler({0, 0, -angle}));
+    std::ranges::sort(gaps);
+    return gaps;
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "game/ads/InterstitialAdsScheduler.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelPlaces.h"
 #include "game/player/PlayerActionMaster.h"
 
 namespace game {
@@ -65,8 +66,9 @@ bool OfferGuard::IsPlayerBusy() const {
     const PlayerActionMaster* hands = manager ? manager->playerActionMaster.Get() : nullptr;
     if (!hands) return false;
     // A knock-down holds the player still too, so it switches the hands off as well.
+    const LevelPlaces* places = LevelPlaces::Instance.Get();
     return !hands->IsEnabled() || hands->IsCarrying() ||
-           (runLine && hands->Object().Position().z >= runLine->Position().z) ||
+           (places && places->IsInRun(hands->Object().Position())) ||
            (waveWarning && waveWarning->IsActiveInHierarchy());
 }
 

@@ -22,7 +22,6 @@ class InterstitialAdsScheduler;
 class OfferGuard final : public engine::Component {
 public:
     engine::Ref<InterstitialAdsScheduler> scheduler;
-    engine::Ref<engine::SceneObject> runLine;      ///< Where the run begins, towards +z. None without a run.
     engine::Ref<engine::SceneObject> waveWarning;  ///< Shown while a wave closes on the player.
     std::vector<engine::Ref<engine::Control>>
         controls;  ///< That a finger may rest on: the stick, the look area.

@@ -68,6 +68,7 @@ void PlayerHitReaction::OnTriggerExit(Collider& other) {
 void PlayerHitReaction::OnHitByEnemy(Vec3 hitFrom) {
     if (CurrentSave().isTutotial || isDown) return;
     log::Info("[PlayerHitReaction] Player hit by enemy from {}", text::Vector(hitFrom));
+    lastHitFrom = hitFrom;
     StartRoutine(CoHit(hitFrom));
 }
 

@@ -32,6 +32,8 @@ public:
     /// Ignored while down, and while the intro is due.
     void OnHitByEnemy(engine::Vec3 hitFrom) override;
     bool IsDown() const { return isDown; }
+    /// Where the blow that began the last knock-down came from.
+    engine::Vec3 LastHitFrom() const { return lastHitFrom; }
     /// Does nothing while the intro is due.
     void SetMovementEnabled(bool enabled);
     /// Lets the next zone react although none has been left.
@@ -53,6 +55,7 @@ private:
     bool savedBaseObjActive = false, savedSlapObjActive = false, savedRodObjActive = false;
 
     bool isDown = false;
+    engine::Vec3 lastHitFrom = engine::kZero;
     engine::Ref<PlayerActionMaster> actionMaster;
     bool _Hit = false;  ///< One latch for all four zones: set by the one that reacts, cleared by leaving any.
 };

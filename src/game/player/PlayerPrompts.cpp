@@ -4,6 +4,7 @@
 #include "game/bases/BaseController.h"
 #include "game/gizmits/Gizmit.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelPlaces.h"
 #include "game/player/PlayerActionMaster.h"
 
 namespace game {
@@ -28,9 +29,9 @@ void PlayerPrompts::OnLateUpdate(float) {
         if (!now && moment.cue && moment.cue->IsActiveInHierarchy()) now = &moment;
         SetActive(moment.goal, now == &moment);
     }
-    const auto& bases = GameManager::Instance->playerBases;
-    const bool far = farFromHomeGoal && player.IsCarrying() && bases && !bases->empty() && bases->front() &&
-                     glm::distance(player.Object().Position(), bases->front()->EntryPosition()) > farFromHome;
+    const LevelPlaces* places = LevelPlaces::Instance.Get();
+    const bool far =
+        farFromHomeGoal && player.IsCarrying() && places && places->IsInRun(player.Object().Position());
     SetActive(emptyHandedGoal, !now && !player.IsCarrying());
     SetActive(carryingGoal, !now && player.IsCarrying() && !far);
     SetActive(farFromHomeGoal, !now && far);

@@ -17,9 +17,8 @@ public:
     engine::Ref<engine::SceneObject> stealKey;
     engine::Ref<engine::Text> interactCaption;
     engine::Ref<engine::SceneObject> emptyHandedGoal, carryingGoal;  ///< One of the two is shown.
-    /// Shown in place of the carrying goal while the gizmit is carried this far from home.
+    /// Shown in place of the carrying goal while the gizmit is carried out in the run.
     engine::Ref<engine::SceneObject> farFromHomeGoal;
-    float farFromHome = 90;  ///< Metres: out in the run, past the town.
 
     /// A goal of the moment, shown in place of the others while its cue is shown.
     struct Moment {
