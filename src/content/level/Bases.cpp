@@ -1,5 +1,6 @@
 #include "content/level/Bases.h"
 
+#include "content/GlassFence.h"
 #include "content/Props.h"
 #include "content/templates/Effects.h"
 #include "content/templates/GizmitTable.h"
@@ -34,6 +35,10 @@ struct Rival {
     float rareFactor;  ///< On the weights of the gizmit table.
     float epicFactor;
 };
+
+// The drawn walls' tops, in metres; their colliders stand higher, so that nobody jumps them.
+constexpr float kHomeWallTop = 1.02f;
+constexpr float kRivalWallTop = 1.15f;
 
 /// The farther from home, the better the loot, and so the more often the gate is shut.
 constexpr Rival kRivals[] = {
@@ -126,6 +131,7 @@ void AddRefill(SceneObject& building, const Rival& rival) {
 void AddRivalBase(Level& level, const SceneObject& site, const Rival& rival) {
     SceneObject& building = AddScenery(level.root, "rival_base", site.WorldPose());
     building.name = rival.title;
+    AddGlassOverBarriers(building, kRivalWallTop);
     Marker(building, "Tint").Get<MeshRenderer>()->tint = rival.color;
 
     BaseController& base = AddBase(building, BaseController::OwnerType::Enemy, {7, 1.6f});
@@ -143,6 +149,7 @@ void AddRivalBase(Level& level, const SceneObject& site, const Rival& rival) {
 
 void AddHome(Level& level) {
     SceneObject& building = AddScenery(level.root, "home", Marker(level.land, "Home").WorldPose());
+    AddGlassOverBarriers(building, kHomeWallTop);
     level.home = &AddBase(building, BaseController::OwnerType::Player, {8, 1.8f});
     for (SceneObject* marker : Markers(building, "Slot")) AddCashDisplay(AddSlot(*marker));
     AddHomeLock(building);
