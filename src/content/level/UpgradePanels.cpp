@@ -38,7 +38,8 @@ OfferPanel AddOfferPanel(Level& level, PlayerUtilityScript& upgrades, const Offe
     AddIcon(well, offer.icon, {{-200, 0}, {108, 108}});
     AddIcon(well, "icons/right", {{66, -14}, {52, 52}});
 
-    AddParagraph(panel, "Applies from the next level load: pause, then Restart", 22, {{0, -54}, {600, 30}});
+    AddParagraph(panel, "Kicks in when the level starts again: tap Pause, then Restart", 22,
+                 {{0, -54}, {600, 30}});
     Button& buy =
         AddButton(panel, "Buy" + offer.name, Hue::Green, "icons/coin", "$", {{0, -130}, {300, kLeastTouch}});
     buy.onClick.Add(upgrades, offer.buy);
