@@ -3,6 +3,7 @@
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Ui.h"
 #include "game/ads/InterstitialAdsScheduler.h"
+#include "game/ads/OfferGuard.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/gizmits/Gizmit.h"
@@ -204,6 +205,7 @@ TEST_F(HudTest, KeysNeitherWalkNorPickUpNorSwingBehindAnOpenPanel) {
     const std::pair<std::string, std::function<void()>> panels[] = {
         {"an offer",
          [&] {
+             RunFor(The<game::OfferGuard>().calmSeconds);  // Not straight after the keys were tried.
              scheduler.firstDelay = 0.1f;
              scheduler.SetEnabled(false);
              scheduler.SetEnabled(true);
