@@ -306,6 +306,31 @@ TEST_F(LayoutTest, EveryPanelsButtonsAreLargeEnoughForAThumbAndClearOfOneAnother
     expectThumbSized("ExitPanel");
 }
 
+/// The home's name, which a new player reads first, stands clear of the balance, the goal and the banner.
+TEST_F(LayoutTest, TheHomesSignIsClearOfTheHudAtTheStart) {
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        StartIn(kDayLevel);
+        GetWorld().Use<Input>().SetScreenSize(screen);
+        RunFor(1);
+        const std::vector<Box> pieces = ScreenPieces();
+        const Camera& camera = *Camera::Main(GetWorld());
+        const SceneObject& sign = Named("NameSign");
+        int seen = 0;
+        for (const Canvas* canvas : sign.GetAllInChildren<Canvas>()) {
+            const std::optional<Box> box = GetWorld().Use<LabelLayout>().ScreenBoxOf(*canvas, camera);
+            // Each face is read from the side away from its board.
+            const SceneObject& face = canvas->Object();
+            const bool turnedAway =
+                glm::dot(face.Forward(), camera.Object().Position() - face.Position()) > 0;
+            if (!box || turnedAway || !Overlap(*box, {{}, screen})) continue;
+            ++seen;
+            EXPECT_FALSE(std::ranges::any_of(pieces, [&](const Box& piece) { return Overlap(*box, piece); }));
+        }
+        EXPECT_EQ(seen, 1);
+    }
+}
+
 TEST_F(LayoutTest, LabelsInTownKeepOffTheControlsTheScreensEdgeAndOneAnotherAndSignsFadeBeforeTheyBlur) {
     for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{800, 450}}) {
         StartIn(kDayLevel);

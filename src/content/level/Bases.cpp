@@ -56,10 +56,13 @@ game::BaseSlot& AddSlot(SceneObject& marker) {
     return slot;
 }
 
-/// The board over the entrance, read from both sides. It hangs just where the camera passes.
-Text& AddNameSign(SceneObject& building, Vec2 size) {
-    SceneObject& sign = building.AddChild("NameSign", Marker(building, "Sign").LocalPosition());
+/// The board over the entrance, read from both sides, `drop` metres below where the model hangs it. It hangs
+/// just where the camera passes.
+Text& AddNameSign(SceneObject& building, Vec2 size, float drop) {
+    const Vec3 hung = Marker(building, "Sign").LocalPosition();
+    SceneObject& sign = building.AddChild("NameSign", hung);
     for (const char* part : {"SignBoard", "Sign", "SignBack"}) Marker(building, part).SetParent(&sign);
+    sign.SetLocalPosition(hung - kUp * drop);
     sign.Add<game::CameraDodger>();
 
     Text& front = AddSignText(Marker(sign, "Sign"), "Home", size);
@@ -67,11 +70,12 @@ Text& AddNameSign(SceneObject& building, Vec2 size) {
     return front;
 }
 
-BaseController& AddBase(SceneObject& building, BaseController::OwnerType owner, Vec2 signSize) {
+BaseController& AddBase(SceneObject& building, BaseController::OwnerType owner, Vec2 signSize,
+                        float signDrop = 0) {
     auto& base = building.Add<BaseController>();
     base.baseOwner = owner;
     base.entryPoint = Marker(building, "Entry");
-    base.baseNameText = AddNameSign(building, signSize);
+    base.baseNameText = AddNameSign(building, signSize, signDrop);
     return base;
 }
 
@@ -150,7 +154,9 @@ void AddRivalBase(Level& level, const SceneObject& site, const Rival& rival) {
 void AddHome(Level& level) {
     SceneObject& building = AddScenery(level.root, "home", Marker(level.land, "Home").WorldPose());
     AddGlassOverBarriers(building, kHomeWallTop);
-    level.home = &AddBase(building, BaseController::OwnerType::Player, {8, 1.8f});
+    // Low enough to read under the balance, the goal and the banner from where the player starts, and still
+    // clear of the gate.
+    level.home = &AddBase(building, BaseController::OwnerType::Player, {8, 1.8f}, 1.1f);
     for (SceneObject* marker : Markers(building, "Slot")) AddCashDisplay(AddSlot(*marker));
     AddHomeLock(building);
     level.manager.playerBases->emplace_back(level.home);
