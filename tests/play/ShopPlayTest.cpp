@@ -4,6 +4,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/ads/FreeCoins.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerObjectsToenable.h"
 #include "game/shop/ShopManagerScript.h"
@@ -108,6 +109,18 @@ TEST_F(ShopPlayTest, VideosUnlockEachKindAndPayFreeCoins) {
     Tap("FreeCoins");
     WatchVideo();
     EXPECT_EQ(Record().playerMoney, 60000);
+}
+
+/// The money of a video reads as the balances read, wherever it is offered.
+TEST_F(ShopPlayTest, TheFreeCoinsReadAsMoneyInTheShopAndInTheSelectionScenes) {
+    const std::string amount = "+$" + GameManager::FormatMoney(kFreeCoins);
+    StartWith(0);
+    Tap("OpenShop");
+    EXPECT_TRUE(ScreenShows(amount));
+    for (const char* scene : {scenes::kWeaponSelection, scenes::kCharacterSelection}) {
+        StartIn(scene);
+        EXPECT_TRUE(ScreenShows(amount)) << scene;
+    }
 }
 
 TEST_F(ShopPlayTest, TheGearStallShowsTheWeaponsOverAPageLeftActive) {

@@ -99,7 +99,7 @@ SelectionLayout AddSelectionLayout(SceneObject& root, SelectionScreen& screen, c
     AddBackButton(canvas, "Back").onClick.Add(screen, &SelectionScreen::OnClick_BackButton);
     screen.coinsText = AddCoinCounter(canvas, "Coins", {{250, -kMargin - 42}, {260, 60}, anchor::kTopLeft});
     Button& freeCoins =
-        AddButton(canvas, "FreeCoins", Hue::Yellow, "icons/video", "+" + text::Grouped(game::kFreeCoins),
+        AddButton(canvas, "FreeCoins", Hue::Yellow, "icons/video", "+$" + text::Grouped(game::kFreeCoins),
                   {{-kMargin - 140, -kMargin - kLeastTouch / 2}, {270, kLeastTouch}, anchor::kTopRight});
     AddIcon(freeCoins.Object(), "icons/coins", {{-16, 2}, {72, 72}, anchor::kLeft});
 

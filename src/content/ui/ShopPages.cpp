@@ -100,7 +100,7 @@ SceneObject& AddCoinPage(const Dialog& frame, game::ShopManagerScript& shop) {
     AddIcon(card, "icons/coins", {{-110, -70}, Vec2{104}});
     AddIcon(card, "icons/coin_pile", {{-260, 4}, Vec2{200}});
     AddLabel(card, "Free coins for a video", 38, {{240, 112}, {480, 52}});
-    AddLabel(card, "+" + text::Grouped(game::kFreeCoins), 96, {{240, 26}, {480, 112}}, kGold);
+    AddLabel(card, "+$" + text::Grouped(game::kFreeCoins), 96, {{240, 26}, {480, 112}}, kGold);
     coins.freecoinsButton = AddButton(card, "FreeCoins", Hue::Green, "icons/video", "Watch video",
                                       {{240, -92}, {380, kLeastTouch}});
     return page.root;
