@@ -63,7 +63,8 @@ Text& AddNameSign(SceneObject& building, Vec2 size, float drop) {
     SceneObject& sign = building.AddChild("NameSign", hung);
     for (const char* part : {"SignBoard", "Sign", "SignBack"}) Marker(building, part).SetParent(&sign);
     sign.SetLocalPosition(hung - kUp * drop);
-    sign.Add<game::CameraDodger>();
+    // Hung lower, it comes nearer the camera that passes under it, and makes way sooner.
+    sign.Add<game::CameraDodger>().clearance += 4 * drop;
 
     Text& front = AddSignText(Marker(sign, "Sign"), "Home", size);
     sign.Add<game::TextMirror>(front, AddSignText(Marker(sign, "SignBack"), "", size));
