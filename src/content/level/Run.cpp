@@ -47,7 +47,7 @@ constexpr float kAlarmRange = 200;
 constexpr float kAlarmApproach = 8;
 /// Metres beyond the run's end at which the waves rise, unseen behind its cliffs: whoever stands at the end
 /// is warned in time to reach a shelter.
-constexpr float kWaveLead = 100;
+constexpr float kWaveLead = 160;
 
 // The run, in metres, as its model lays it out.
 constexpr float kRunHalfWidth = 24;
