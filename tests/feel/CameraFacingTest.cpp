@@ -14,8 +14,10 @@ namespace {
 
 using namespace engine;
 
-constexpr float kOpenAhead = 8;          ///< Metres in front of an arrival that nothing drawn may stand in.
-constexpr float kOutAlongTheCarpet = 2;  ///< Degrees that a player home again and the view may be off it.
+constexpr float kOpenAhead = 8;  ///< Metres in front of an arrival that nothing drawn may stand in.
+/// Degrees that the view may look off the way the player faces after a jump, and a player home again off
+/// the way out.
+constexpr float kFacingSlack = 2;
 
 struct Jump {
     const char* what;
@@ -55,7 +57,7 @@ protected:
         const SceneObject& player = Player();
         const SceneObject& camera = Camera::Main(GetWorld())->Object();
         const Vec3 heading = Flattened(player.Forward());
-        EXPECT_GT(glm::dot(Normalized(Flattened(camera.Forward())), Normalized(heading)), 0.9f) << what;
+        EXPECT_LT(Off(Heading(camera.Forward()), Heading(heading)), kFacingSlack) << what;
 
         DrawnWorld drawn;
         drawn.Gather(GetWorld(), player);
@@ -140,8 +142,8 @@ TEST_F(CameraFacing, ToBaseFacesPlayerAndCameraOutAlongTheHomesCarpetFromTheFirs
         const SceneObject& camera = Camera::Main(GetWorld())->Object();
         const float playerFirst = Off(Heading(Player().Forward()), out);
         const float viewFirst = Off(Heading(camera.Forward()), out);
-        EXPECT_LT(playerFirst, kOutAlongTheCarpet) << errand.what << ": the player, on the first frame home";
-        EXPECT_LT(viewFirst, kOutAlongTheCarpet) << errand.what << ": the camera, on the first frame home";
+        EXPECT_LT(playerFirst, kFacingSlack) << errand.what << ": the player, on the first frame home";
+        EXPECT_LT(viewFirst, kFacingSlack) << errand.what << ": the camera, on the first frame home";
         float player = playerFirst;
         float view = viewFirst;
         for (int frame = 0; frame < 50; ++frame) {
@@ -153,8 +155,8 @@ TEST_F(CameraFacing, ToBaseFacesPlayerAndCameraOutAlongTheHomesCarpetFromTheFirs
             "to base %s: the player faces %.1f° and the camera %.1f° off the way out on the first frame, "
             "and at most %.1f° and %.1f° in the second after\n",
             errand.what, playerFirst, viewFirst, player, view);
-        EXPECT_LT(player, kOutAlongTheCarpet) << errand.what << ": the player, in the second after";
-        EXPECT_LT(view, kOutAlongTheCarpet) << errand.what << ": the camera, in the second after";
+        EXPECT_LT(player, kFacingSlack) << errand.what << ": the player, in the second after";
+        EXPECT_LT(view, kFacingSlack) << errand.what << ": the camera, in the second after";
     }
 }
 
