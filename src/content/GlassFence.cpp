@@ -8,8 +8,11 @@
 namespace content {
 namespace {
 
-constexpr float kFrame = 0.07f;  ///< Half the width of a post or of the rail, in metres.
+constexpr float kFrame = 0.07f;  ///< Half the width of a post, in metres.
+constexpr float kRail = 0.045f;  ///< Half the width of the rail.
 constexpr Color kGlass = Rgb(0xD8F4FF, 0.2f);
+/// Frosted, so that a rail the camera looks along, close by, reads as glass rather than as a bar.
+constexpr Color kRailColor = Rgb(0xF4FCFF, 0.55f);
 constexpr Color kFrameColor = Rgb(0xFFF8EC);
 
 void AddQuad(Geometry& geometry, const std::array<Vec3, 4>& corners, Vec3 normal) {
@@ -40,17 +43,19 @@ SceneObject& AddGlassFence(SceneObject& parent, Vec3 from, Vec3 to, float bottom
 
     // The fence's space: x along it, y up, z across.
     const float half = length / 2;
+    Geometry rail;
+    AddBox(rail, {-half, top - 2 * kRail, -kRail}, {half, top, kRail});
     Geometry frame;
-    AddBox(frame, {-half, top - 2 * kFrame, -kFrame}, {half, top, kFrame});
     // Posts only at the ends, so that nothing but glass stands between the camera and a player at the wall.
     for (const float x : {kFrame - half, half - kFrame}) {
-        AddBox(frame, {x - kFrame, bottom, -kFrame}, {x + kFrame, top - 2 * kFrame, kFrame});
+        AddBox(frame, {x - kFrame, bottom, -kFrame}, {x + kFrame, top, kFrame});
     }
     Geometry pane;
     AddQuad(pane, {Vec3{-half, bottom, 0}, {-half, top, 0}, {half, top, 0}, {half, bottom, 0}}, {0, 0, -1});
 
     std::vector<Mesh::Part> parts;
     parts.push_back({std::move(frame), {.color = kFrameColor}});
+    parts.push_back({std::move(rail), {.surface = Surface::Blended, .color = kRailColor}});
     parts.push_back({std::move(pane), {.surface = Surface::Blended, .doubleSided = true, .color = kGlass}});
     fence.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(parts)));
     return fence;
