@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/bases/BaseController.h"
 #include "game/level/GameManager.h"
@@ -18,6 +19,8 @@ void BaseSlot::OnStart() {
 namespace {
 
 constexpr float kCollectingStep = 0.5f;  ///< Metres.
+/// Seconds after a collection before the next pays underfoot, so that its pop-up can be read.
+constexpr float kCollectingPause = 1.5f;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void BaseSlot::CollectUnderfoot() {
     const engine::Vec3 at = visitor->Position();
     if (storedCash < 1) {
         visitorFrom = at;
-    } else if (glm::distance(engine::Flattened(at), engine::Flattened(visitorFrom)) >= kCollectingStep) {
+    } else if (glm::distance(engine::Flattened(at), engine::Flattened(visitorFrom)) >= kCollectingStep &&
+               GetTime().HasReached(lastCollected + kCollectingPause)) {
         visitorFrom = at;
         Collect();
     }
@@ -51,6 +55,7 @@ void BaseSlot::OnTriggerEnter(engine::Collider& other) {
 
 void BaseSlot::Collect() {
     if (!IsInPlayerBase() || !isFilled || !canSell || storedCash < 1) return;
+    lastCollected = GetTime().now;
     PlayEffect("cashregisterSound");
     PayPlayer(storedCash);
     myBase->OnSlotCashCollected(static_cast<float>(storedCash), *this);

@@ -62,6 +62,7 @@ private:
 
     engine::Ref<engine::SceneObject> visitor;  ///< The player, while on the slot.
     engine::Vec3 visitorFrom{};                ///< Where the player stood when there was last nothing to pay.
+    double lastCollected = -1000;              ///< Game time.
 };
 
 }  // namespace game
