@@ -14,21 +14,26 @@ constexpr float kAboveGround = 0.07f;
 constexpr float kFlowSpeed = 2.4f;  ///< Metres a second towards the place.
 constexpr float kFadeIn = 1.2f;     ///< Over which the nearest fades in.
 
-/// A flat V that points along +z, around the origin.
-std::shared_ptr<const Mesh> Chevron() {
-    constexpr float kHalfWidth = 0.7f, kLength = 0.75f, kThickness = 0.3f;
-    const Vec3 corners[] = {{-kHalfWidth, 0, -kLength / 2},
-                            {-kHalfWidth, 0, -kLength / 2 + kThickness},
-                            {0, 0, kLength / 2},
-                            {0, 0, kLength / 2 - kThickness * 1.4f},
-                            {kHalfWidth, 0, -kLength / 2},
-                            {kHalfWidth, 0, -kLength / 2 + kThickness}};
+/// A flat V that points along +z, around the origin, `lift` metres up.
+Geometry Arms(float scale, float lift) {
+    const float halfWidth = 0.7f * scale, length = 0.75f * scale, thickness = 0.3f * scale;
+    const Vec3 corners[] = {{-halfWidth, lift, -length / 2}, {-halfWidth, lift, -length / 2 + thickness},
+                            {0, lift, length / 2},           {0, lift, length / 2 - thickness * 1.4f},
+                            {halfWidth, lift, -length / 2},  {halfWidth, lift, -length / 2 + thickness}};
     Geometry geometry;
     for (const Vec3& corner : corners) geometry.vertices.push_back({.position = corner});
     // Two strips, each face up: left arm (0 1 2 3), right arm (3 2 5 4).
     geometry.indices = {0, 1, 2, 0, 2, 3, 3, 2, 5, 3, 5, 4};
-    Material material{.surface = Surface::Blended, .lit = false, .doubleSided = true, .color = Rgb(0xE9FFF6)};
-    return std::make_shared<Mesh>(std::vector<Mesh::Part>{{std::move(geometry), material}});
+    return geometry;
+}
+
+/// White, on a dark rim that keeps it clear of pale sand and lawn alike.
+std::shared_ptr<const Mesh> Chevron() {
+    const Material rim{
+        .surface = Surface::Blended, .lit = false, .doubleSided = true, .color = Rgb(0x0B5E52, 0.55f)};
+    const Material face{
+        .surface = Surface::Blended, .lit = false, .doubleSided = true, .color = Rgb(0xF4FFFB)};
+    return std::make_shared<Mesh>(std::vector<Mesh::Part>{{Arms(1.3f, 0), rim}, {Arms(1, 0.015f), face}});
 }
 
 }  // namespace
