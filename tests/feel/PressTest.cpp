@@ -180,5 +180,23 @@ TEST_F(PressTest, ATapMadeOnTheLoadingScreenReachesNoButtonOfTheMenuThatFollows)
     EXPECT_TRUE(log.Has("Reward Mediation Show Call"));
 }
 
+/// The card that asked for consent gives way to the menu, whose daily panel opens where the player's finger
+/// is already on its way down.
+TEST_F(PressTest, ATapJustAsTheDailyPanelOpensStartsNoVideo) {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return IsOnScreen("ClaimDouble"); }, 20));
+    RunFor(0.1f);
+    const Vec2 spot =
+        GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen("ClaimDouble")).value().Centre();
+    Input& input = GetWorld().Use<Input>();
+    input.PressPointer(kMousePointer, spot);
+    input.ReleasePointer(kMousePointer, spot);
+    RunFor(1);
+
+    EXPECT_FALSE(log.Has("Reward Mediation Show Call"));
+    Tap("ClaimDouble");
+    EXPECT_TRUE(log.Has("Reward Mediation Show Call"));
+}
+
 }  // namespace
 }  // namespace test

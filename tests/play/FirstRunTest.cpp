@@ -75,6 +75,7 @@ TEST_F(FirstRunTest, ToBaseLeadsHomeAfterAWalkWhileNaming) {
 /// not.
 TEST_F(FirstRunTest, ANameTypedOnAKeyboardAndConfirmedWithTheMouseShowsNoKeyCaps) {
     StartIn(kDayLevel, {});
+    RunFor(Ui::kSettleSeconds);
     Input& input = GetWorld().Use<Input>();
     // As a keyboard types: each key comes with its letter.
     for (const char letter : std::string_view{"ada"}) {

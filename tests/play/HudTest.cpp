@@ -37,7 +37,7 @@ protected:
     void DoubleTap(std::string_view name) {
         ASSERT_TRUE(Driver().CanTouch(name));
         const Vec2 spot = GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen(name))->Centre();
-        Driver().TapAt(spot);
+        Tap(name);
         Driver().TapAt(spot);
     }
 

@@ -1,5 +1,6 @@
 #include "support/InputDriver.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 
 namespace test {
@@ -51,6 +52,7 @@ void InputDriver::Tap(std::string_view path) {
 
 void InputDriver::Tap(const SceneObject& object) {
     ASSERT_TRUE(Reaches(object));
+    WaitUntilSettled([&](const Control& control) { return &control.Object() == &object; });
     TapAt(CentreOf(object));
 }
 
@@ -68,7 +70,10 @@ void InputDriver::Drag(std::string_view path, Vec2 pixels, float seconds) {
 PointerId InputDriver::Press(std::string_view path, Vec2 offset) {
     const testing::AssertionResult reachable = CanTouch(path);
     EXPECT_TRUE(reachable);
-    return reachable ? PressAt(CentreOf(*FindOnScreen(path)) + offset) : kNoFinger;
+    if (!reachable) return kNoFinger;
+    const SceneObject& object = *FindOnScreen(path);
+    WaitUntilSettled([&](const Control& control) { return &control.Object() == &object; });
+    return PressAt(CentreOf(object) + offset);
 }
 
 void InputDriver::Move(PointerId finger, Vec2 pixels) {
@@ -84,6 +89,10 @@ void InputDriver::Lift(PointerId finger) {
 }
 
 void InputDriver::HoldKey(Key key, float seconds) {
+    WaitUntilSettled([&](const Control& control) {
+        const auto* button = dynamic_cast<const Button*>(&control);
+        return button && button->shortcut == key;
+    });
     input.PressKey(key);
     for (int i = FramesIn(seconds); i > 0; --i) Step();
     input.ReleaseKey(key);
@@ -105,6 +114,16 @@ testing::AssertionResult InputDriver::Reaches(const SceneObject& object) const {
     if (target == &object) return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << "a touch on " << object.name << " lands on " << (target ? target->name : "nothing");
+}
+
+void InputDriver::WaitUntilSettled(const std::function<bool(const Control&)>& aimedAt) {
+    Ui& ui = world.Use<Ui>();
+    const auto settling = [&] {
+        return std::ranges::any_of(ui.ReachableControls(), [&](const Control* control) {
+            return aimedAt(*control) && ui.IsSettling(*control);
+        });
+    };
+    for (int frames = FramesIn(2 * Ui::kSettleSeconds); frames > 0 && settling(); --frames) Step();
 }
 
 Vec2 InputDriver::CentreOf(const SceneObject& object) const {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+
+namespace engine {
+class Control;
+}
 
 namespace test {
 
@@ -43,6 +48,8 @@ public:
 
 private:
     testing::AssertionResult Reaches(const engine::SceneObject& object) const;
+    /// Looks until the control that it means to press has settled on the screen, as a person's eye does.
+    void WaitUntilSettled(const std::function<bool(const engine::Control&)>& aimedAt);
     engine::Vec2 CentreOf(const engine::SceneObject& object) const;
     engine::PointerId PressAt(engine::Vec2 pixel);
     void Step() { world.Step(frameSeconds); }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include "engine/ui/Ui.h"
 #include "window/Desktop.h"
 
 namespace test {
@@ -13,7 +16,11 @@ using testing::HasSubstr;
 
 class EngineWindowTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(demo.WaitFor("screen 640x360")); }
+    void SetUp() override {
+        ASSERT_TRUE(demo.WaitFor("screen 640x360"));
+        // A button takes no press in its first moment on the screen.
+        std::this_thread::sleep_for(std::chrono::duration<float>(2 * engine::Ui::kSettleSeconds));
+    }
 
     void TearDown() override {
         if (HasFailure()) std::puts(demo.Output().c_str());

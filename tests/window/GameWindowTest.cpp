@@ -68,7 +68,8 @@ TEST_F(GameWindowTest, ANewPlayerGetsFromTheSplashIntoTownAndTheGizmitTheyPlaceI
     const auto repeat = [&](auto&&... arguments) { return Repeat(game, arguments...); };
     ASSERT_TRUE(game.WaitFor("Data folder")) << game.Output();
     ASSERT_TRUE(repeat("key Return", "Day 1 claimed")) << game.Output();
-    desktop.Send("key Escape");
+    // The result has only just shown, and takes no key in its first moment.
+    ASSERT_TRUE(repeat("key Escape", "Last claim was 24 hours ago")) << game.Output();
     ASSERT_TRUE(repeat("key Return " + dayMode, "Loading Completed!")) << game.Output();
     // Starting the level shows an interstitial when one has loaded; its close button answers Escape.
     ASSERT_TRUE(repeat("key Return", "Inters Mediation Show Call")) << game.Output();

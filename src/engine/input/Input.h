@@ -53,6 +53,9 @@ public:
 
     Vec2 ScreenSize() const { return screenSize; }
 
+    /// Real seconds at the start of this frame, counted from the start of the run.
+    double RealTime() const { return clock; }
+
     /// Whether a key has been pressed since a finger last landed. Keys typed into a text field, as a phone's
     /// keyboard does, and the mouse, which a desktop has beside its keys, change nothing.
     bool KeysInUse() const { return keysInUse; }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Squashes while it is held, and clicks when the finger lifts over it.
+/// Squashes while it is held, and clicks when the finger lifts over it. It takes no press in its first
+/// moment on the screen.
 class Button final : public Control {
 public:
     Event<> onClick;
@@ -25,6 +26,8 @@ public:
 
 private:
     bool TakesEveryFinger() const override { return true; }
+    /// An action button shows beside what it acts on, and answers at once.
+    bool SettlesFirst() const override { return !clickOnPress; }
     void OnPress(const Finger&) override;
     void OnTap() override;
 };

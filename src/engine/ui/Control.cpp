@@ -1,5 +1,7 @@
 #include "engine/ui/Control.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Placement.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ constexpr Color kPushedIn{0.92f, 0.92f, 0.92f, 1};
 constexpr float kSquash = 0.94f;
 
 }  // namespace
+
+void Control::OnEnable() {
+    shownAt = GetWorld().Use<Input>().RealTime();
+}
 
 void Control::Decorate(Placement& placement) const {
     if (!interactable) placement.tint *= kDimmed;

@@ -30,11 +30,16 @@ public:
 protected:
     Control() = default;
 
+    void OnEnable() override;
+
     /// Whether a finger holds it and has not slid off.
     bool IsUnderFinger() const { return held && fingerInside; }
 
     /// Whether a finger that lands while another holds it presses it too, rather than landing on nothing.
     virtual bool TakesEveryFinger() const { return false; }
+    /// Whether it takes no press in its first moment on the screen, so that a tap meant for what it
+    /// replaced does not land on it.
+    virtual bool SettlesFirst() const { return false; }
 
     /// The look of something pushed in, with another sprite if one is given.
     static void Squash(Placement& placement, const Sprite& standIn = {});
@@ -54,6 +59,7 @@ private:
 
     bool held = false;
     bool fingerInside = false;  ///< Some finger that holds it is over it.
+    double shownAt = 0;         ///< When it was last shown, in real seconds of the input's clock.
 };
 
 }  // namespace engine

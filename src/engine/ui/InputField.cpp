@@ -37,6 +37,7 @@ void InputField::TakeCursor() {
 }
 
 void InputField::OnEnable() {
+    Control::OnEnable();
     if (takesCursorWhenShown) TakeCursor();
     ShowText();
 }

@@ -21,7 +21,11 @@ public:
     void Decorate(Placement& placement) const override;
 
 private:
-    void OnEnable() override { SetOnWithoutNotify(on); }
+    void OnEnable() override {
+        Control::OnEnable();
+        SetOnWithoutNotify(on);
+    }
+    bool SettlesFirst() const override { return true; }
     void OnTap() override { SetOn(!on); }
 
     bool on = false;

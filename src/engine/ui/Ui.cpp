@@ -52,6 +52,10 @@ std::vector<Control*> Ui::ReachableControls() {
     return controls;
 }
 
+bool Ui::IsSettling(const Control& control) const {
+    return control.SettlesFirst() && input.RealTime() - control.shownAt < kSettleSeconds - Time::kTolerance;
+}
+
 const std::vector<Canvas*>& Ui::ScreenCanvases() {
     sortedCanvases.clear();
     for (Canvas* canvas : screenCanvases) {
@@ -86,7 +90,7 @@ void Ui::OnPointerDown(PointerId id, Vec2 position, std::uint64_t pressSeenFrame
     CollectTargets();
     const Target* target = TopmostAt(position);
     if (!target || target->control != cursorOwner.Get()) cursorOwner = nullptr;
-    if (!target || !IsUsable(*target, position)) return;
+    if (!target || !IsUsable(*target, position) || IsSettling(*target->control)) return;
     if (target->control->held && !target->control->TakesEveryFinger()) return;
     if (!WasSeenAt(*target->control, position, pressSeenFrame)) return;
 
@@ -252,6 +256,7 @@ bool Ui::ClickShortcut(Key key, std::uint64_t pressSeenFrame) {
         const auto* button = dynamic_cast<const Button*>(target->control);
         if (!button || button->shortcut != key) continue;
         if (!target->placement.Contains(target->Centre()) || !IsUsable(*target, target->Centre())) continue;
+        if (IsSettling(*button)) return false;
         if (!WasSeenUncovered(*button, pressSeenFrame)) return false;
         targetsFresh = false;
         button->onClick.Raise();

@@ -30,6 +30,11 @@ public:
     /// The interactable controls that a touch at their centre would reach, from back to front.
     std::vector<Control*> ReachableControls();
 
+    /// How long a control that settles first takes no presses after it is shown, in real seconds.
+    static constexpr float kSettleSeconds = 0.3f;
+    /// Whether the control was shown too lately to take a press.
+    bool IsSettling(const Control& control) const;
+
     /// The enabled screen canvases, from back to front.
     const std::vector<Canvas*>& ScreenCanvases();
     const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }

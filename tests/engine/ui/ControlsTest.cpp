@@ -131,7 +131,7 @@ protected:
     Button& NewButton(SceneObject& parent, const std::string& name, Vec2 offset = {}) {
         Button& button = Place(parent, name, offset).Add<Button>();
         button.onClick.Add(button, [this, name] { clicks.push_back(name); });
-        Step();  // Only what has been drawn takes presses.
+        RunFor(Ui::kSettleSeconds);  // Only what has been drawn, and has settled, takes presses.
         return button;
     }
 
@@ -183,6 +183,7 @@ TEST_F(ButtonTest, APanelKeepsTouchesAndShortcutsFromWhatIsBeneath) {
     player.TapKey(Key::Escape);
 
     dialog.SetActive(true);
+    RunFor(Ui::kSettleSeconds);
     EXPECT_FALSE(player.CanTouch("Pause"));
     player.TapAt({1040, 360});
     player.TapKey(Key::F);
@@ -233,7 +234,7 @@ TEST_F(ButtonTest, ATapWhereACoveredButtonLayReachesItNotThoughTheTapBeforeItClo
     NewButton(hud, "Below", {300, 0});
     NewButton(dialog, "Close", {-300, 0}).onClick.Add(dialog, [&dialog] { dialog.SetActive(false); });
     dialog.SetActive(true);
-    Step();
+    RunFor(Ui::kSettleSeconds);
     for (const PointerId finger : {100, 101}) {
         const Vec2 spot{finger == 100 ? 340 : 940, 360};
         input.PressPointer(finger, spot);
@@ -243,6 +244,33 @@ TEST_F(ButtonTest, ATapWhereACoveredButtonLayReachesItNotThoughTheTapBeforeItClo
     EXPECT_THAT(clicks, ElementsAre("Close"));
     player.Tap("Below");
     EXPECT_THAT(clicks, ElementsAre("Close", "Below"));
+}
+
+TEST_F(ButtonTest, AButtonJustShownTakesNoPressForAMomentUnlessItIsAnActionButton) {
+    SceneObject& card = NewDialog();
+    NewButton(card, "Agree").shortcut = Key::Enter;
+    NewButton(card, "Swing", {300, 0}).clickOnPress = true;
+    card.SetActive(false);
+    for (const float after : {0.1f, Ui::kSettleSeconds + 0.02f}) {
+        clicks.clear();
+        card.SetActive(true);
+        RunFor(after);
+        for (const PointerId finger : {100, 101}) {
+            const Vec2 spot{finger == 100 ? 640 : 940, 360};
+            input.PressPointer(finger, spot);
+            input.ReleasePointer(finger, spot);
+        }
+        input.PressKey(Key::Enter);
+        input.ReleaseKey(Key::Enter);
+        Step();
+        if (after < Ui::kSettleSeconds) {
+            EXPECT_THAT(clicks, ElementsAre("Swing"));
+        } else {
+            EXPECT_THAT(clicks, ElementsAre("Agree", "Swing", "Agree"));
+        }
+        card.SetActive(false);
+        Step();
+    }
 }
 
 TEST_F(ButtonTest, PressesMadeOnTheLastSceneReachNothingInTheNext) {
@@ -259,7 +287,8 @@ TEST_F(ButtonTest, PressesMadeOnTheLastSceneReachNothingInTheNext) {
     // Made while the last scene was still on the screen, at the place of the next one's button.
     input.PressPointer(100, {640, 360});
     input.ReleasePointer(100, {640, 360});
-    player.TapKey(Key::Enter);
+    input.PressKey(Key::Enter);
+    input.ReleaseKey(Key::Enter);
     Step(2);
     EXPECT_THAT(clicks, ElementsAre("Leave"));
     player.Tap("Play");
