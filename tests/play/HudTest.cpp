@@ -227,6 +227,20 @@ TEST_F(HudTest, KeysNeitherWalkNorPickUpNorSwingBehindAnOpenPanel) {
     EXPECT_EQ(keysPlay(), std::tuple(true, true, true)) << "with no panel open";
 }
 
+TEST_F(HudTest, ToBaseClosesAStallsPanelAndGoesHome) {
+    for (const std::string stall : {"Speed", "Capacity"}) {
+        SCOPED_TRACE(stall);
+        StartIn(kDayLevel);
+        const Vec3 home = Player().Position();
+        OpenStall(stall);
+        Tap("BackToBase");
+        RunFor(0.5f);
+        EXPECT_FALSE(IsOnScreen(stall + "Panel"));
+        EXPECT_LT(glm::distance(Player().Position(), home), 0.3f);
+        EXPECT_TRUE(Driver().CanTouch("Stick"));
+    }
+}
+
 TEST_F(HudTest, EachWayOutOfThePausePanelSavesAndLeavesOnce) {
     const std::pair<const char*, const char*> ways[] = {
         {"Restart", kDayLevel}, {"GoHome", kMainMenu}, {"SwitchMode", kFishingLevel}};

@@ -27,9 +27,7 @@ void AddCorners(SceneObject& hud, GameManager& manager) {
                                    {{kMargin + 50, -136}, kCornerButton, anchor::kTopLeft});
     manager.shopbuttoningameplay = Bind(shop, manager, &GameManager::ActiveGameShop);
 
-    Button& base = AddActionButton(hud, "BackToBase", Hue::Blue, "icons/base", "To base",
-                                   {{kMargin + 50, -256}, kCornerButton, anchor::kTopLeft});
-    manager.backhomeBUtton = Bind(base, manager, &GameManager::OnSnapToHome);
+    manager.backhomeBUtton = Bind(AddToBaseButton(hud), manager, &GameManager::OnSnapToHome);
 
     Button& pause = AddRoundButton(hud, "Pause", Hue::Blue, "icons/pause",
                                    {{-kMargin - 50, -kMargin - 50}, kCornerButton, anchor::kTopRight});
@@ -66,6 +64,11 @@ void AddRewardCountdown(SceneObject& hud, GameManager& manager) {
 }
 
 }  // namespace
+
+Button& AddToBaseButton(SceneObject& parent) {
+    return AddActionButton(parent, "BackToBase", Hue::Blue, "icons/base", "To base",
+                           {{kMargin + 50, -256}, kCornerButton, anchor::kTopLeft});
+}
 
 void AddHud(Level& level) {
     AddCorners(level.hud, level.manager);

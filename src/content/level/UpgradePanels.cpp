@@ -1,6 +1,8 @@
 #include "content/level/UpgradePanels.h"
 
+#include "content/level/Hud.h"
 #include "content/ui/Widgets.h"
+#include "game/level/GameManager.h"
 #include "game/player/PlayerUtilityScript.h"
 
 namespace content {
@@ -44,6 +46,10 @@ OfferPanel AddOfferPanel(Level& level, PlayerUtilityScript& upgrades, const Offe
         AddButton(panel, "Buy" + offer.name, Hue::Green, "icons/coin", "$", {{0, -130}, {300, kLeastTouch}});
     buy.onClick.Add(upgrades, offer.buy);
     AddCloseButton(dialog, "Close" + offer.name).onClick.Add(upgrades, &PlayerUtilityScript::HideallPanels);
+    // The way home stays open over the stall's panel, and closes it on the way.
+    Button& home = AddToBaseButton(dialog.root);
+    home.onClick.Add(upgrades, &PlayerUtilityScript::HideallPanels);
+    home.onClick.Add(level.manager, &game::GameManager::OnSnapToHome);
 
     return {.root = dialog.root,
             .current = AddValue(well, "Now", -34, kWhite),
