@@ -3,12 +3,16 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseLockController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/bases/EnemyBaseLockController.h"
 #include "game/gizmits/GizmitBox.h"
+#include "game/gizmits/GizmitLook.h"
 #include "game/level/GameManager.h"
+#include "game/player/PickUpMark.h"
 #include "game/player/PlayerActionMaster.h"
 #include "play/PlayTest.h"
 
@@ -94,6 +98,51 @@ TEST_F(TownPlayTest, WhatIsPickedUpStolenAndEarnedIsThereAfterTheNextStart) {
     EXPECT_EQ(AllSlots(), slots);
     EXPECT_EQ(Record().playerMoney, balance);
     EXPECT_EQ(log.problems, std::vector<std::string>{});
+}
+
+/// What a press takes is what the picture that it was made on marked, though another gizmit comes nearer
+/// before the press reaches the game.
+TEST_F(TownPlayTest, APickUpTakesTheMarkedGizmitWhoseLabelsLeadTheOthers) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "by key" : "by touch");
+        StartInQuietTown();
+        std::vector<Gizmit*> free;
+        ASSERT_TRUE(RunUntil([&] {
+            free = GetWorld().FindAll<Gizmit>();
+            std::erase_if(free,
+                          [](const Gizmit* gizmit) { return gizmit->owner != Gizmit::OwnerType::None; });
+            return free.size() >= 3;
+        }));
+        const Vec3 at = Player().Position();
+        free[0]->Object().SetPosition(at + kForward * 1.2f);
+        free[1]->Object().SetPosition(at + kRight * 2.0f);
+        free[2]->Object().SetPosition(at - kRight * 2.5f);
+        Step(2);
+
+        const auto& mark = The<PickUpMark>();
+        ASSERT_EQ(mark.Marked(), free[0]);
+        ASSERT_TRUE(mark.ring->IsActiveInHierarchy());
+        EXPECT_LT(glm::distance(Flattened(mark.ring->Position()), Flattened(free[0]->Object().Position())),
+                  0.01f);
+        const auto labels = [](const Gizmit* gizmit) { return gizmit->Object().Get<GizmitLook>()->labels; };
+        EXPECT_GT(labels(free[0])->LocalScale().x, labels(free[1])->LocalScale().x);
+        EXPECT_GT(labels(free[0])->Get<Canvas>()->sortOrder, labels(free[2])->Get<Canvas>()->sortOrder);
+
+        free[1]->Object().SetPosition(at + kRight * 0.5f);
+        Input& input = GetWorld().Use<Input>();
+        if (byKey) {
+            input.PressKey(Key::E);
+            input.ReleaseKey(Key::E);
+        } else {
+            const Vec2 button =
+                GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen("PickUp")).value().Centre();
+            input.PressPointer(100, button);
+            input.ReleasePointer(100, button);
+        }
+        Step();
+        EXPECT_EQ(Hands().carriedGizmit(), free[0]);
+        EXPECT_EQ(mark.Marked(), free[1]) << "the next one in reach";
+    }
 }
 
 TEST_F(TownPlayTest, CashEarnedWhileThePlayerStandsOnThePadIsPaidAtTheNextStepAcrossIt) {

@@ -2,11 +2,14 @@
 
 #include "content/Props.h"
 #include "content/templates/CharacterRig.h"
+#include "content/ui/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NearEyeFade.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/level/GameManager.h"
@@ -15,6 +18,7 @@
 #include "game/player/ComponentSwitch.h"
 #include "game/player/FallGuard.h"
 #include "game/player/ParticleOnMove.h"
+#include "game/player/PickUpMark.h"
 #include "game/player/PlayerActionMaster.h"
 #include "game/player/PlayerGizmitBuyer.h"
 #include "game/player/PlayerHitReaction.h"
@@ -80,6 +84,53 @@ game::PlayerActionMaster& AddHands(SceneObject& player) {
     hands.specialWeaponsParent = AddSpecialWeapons(player);
     hands.batHitbox = AddHitbox(player);
     return hands;
+}
+
+/// Dashes round a circle that lie flat on the ground, brightest along their middle.
+Geometry MarkRing() {
+    constexpr int kDashes = 6;
+    constexpr int kStepsPerDash = 6;
+    constexpr float kDashShare = 0.72f;  ///< Of each dash's share of the circle; the rest is the gap.
+    struct Edge {
+        float radius;
+        std::uint8_t opacity;
+    };
+    constexpr Edge kEdges[] = {{0.76f, 0}, {0.82f, 255}, {1.0f, 255}, {1.06f, 0}};
+    constexpr auto kEdgeCount = static_cast<std::uint32_t>(std::size(kEdges));
+
+    Geometry ring;
+    for (int dash = 0; dash < kDashes; ++dash) {
+        const auto first = static_cast<std::uint32_t>(ring.vertices.size());
+        for (int step = 0; step <= kStepsPerDash; ++step) {
+            const float around =
+                (static_cast<float>(dash) + kDashShare * static_cast<float>(step) / kStepsPerDash) / kDashes;
+            const Vec3 outwards = AroundAxis(kUp, 360 * around) * kForward;
+            for (const Edge& edge : kEdges) {
+                ring.vertices.push_back(
+                    {outwards * edge.radius, kUp, {255, 255, 255, edge.opacity}, {around, 0}});
+            }
+        }
+        for (std::uint32_t step = 0; step < kStepsPerDash; ++step) {
+            for (std::uint32_t edge = 0; edge + 1 < kEdgeCount; ++edge) {
+                const std::uint32_t low = first + step * kEdgeCount + edge, next = low + kEdgeCount;
+                ring.indices.insert(ring.indices.end(), {low, next, low + 1, low + 1, next, next + 1});
+            }
+        }
+    }
+    return ring;
+}
+
+/// Marks the gizmit that the pick-up would take.
+void AddPickUpMark(Level& level, game::PlayerGizmitBuyer& buyer) {
+    SceneObject& ring = level.root.AddChild("PickUpRing");
+    const Material glow{
+        .surface = Surface::Blended, .lit = false, .doubleSided = true, .color = Lerp(kGold, kWhite, 0.3f)};
+    ring.Add<MeshRenderer>(std::make_shared<Mesh>(std::vector<Mesh::Part>{{MarkRing(), glow}})).castsShadow =
+        false;
+    ring.SetActive(false);
+    auto& mark = level.root.AddChild("PickUpMark").Add<game::PickUpMark>();
+    mark.buyer = buyer;
+    mark.ring = ring;
 }
 
 game::PlayerGizmitBuyer& AddLanePickUp(const game::PlayerActionMaster& hands) {
@@ -156,6 +207,7 @@ void AddPlayer(Level& level) {
     auto& move = AddLocomotion(player);
     auto& hands = AddHands(player);
     auto& buyer = AddLanePickUp(hands);
+    AddPickUpMark(level, buyer);
     AddDust(player);
 
     // Keys work without the on-screen controls, so being immobile switches off what reads them.

@@ -23,7 +23,9 @@ public:
     const Space space;
 
     // On the screen.
-    int sortOrder = 0;              ///< Higher is on top. Among equals, the one enabled last.
+    /// Higher is on top; among equals, the one enabled last. Of labels in the world, higher keeps its place
+    /// over a nearer one.
+    int sortOrder = 0;
     bool worksWhilePaused = false;  ///< Its buttons work while the world is paused, as an ad's must.
 
     // In the world.

@@ -156,8 +156,10 @@ void LabelLayout::OnPresent() {
             label->shown = label->clearance * legibility;
         }
     }
-    // The nearer label is the larger, and more likely the one that matters.
-    std::ranges::sort(placed, {}, &Placed::depth);
+    // The nearer label is the larger, and more likely the one that matters, unless another is put first.
+    std::ranges::sort(placed, [](const Placed& a, const Placed& b) {
+        return std::pair{-a.label->sortOrder, a.depth} < std::pair{-b.label->sortOrder, b.depth};
+    });
 
     const float dt = world.GetTime().unscaledDelta;
     taken.clear();

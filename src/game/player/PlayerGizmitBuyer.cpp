@@ -31,15 +31,20 @@ void PlayerGizmitBuyer::OnStart() {
 }
 
 void PlayerGizmitBuyer::OnUpdate(float) {
+    // The key takes the gizmit that the last picture marked, as the button does, whose click comes before
+    // this search.
+    if (nearest && GetWorld().Use<Input>().KeyDown(Key::E)) TryBuy();
     DetectNearest();
     UpdateBuyButton();
-    if (nearest && GetWorld().Use<Input>().KeyDown(Key::E)) TryBuy();
 }
 
 void PlayerGizmitBuyer::DetectNearest() {
     const Vec3 center = (detectCenter ? *detectCenter : Object()).Position();
-    nearest = FindNearest<Gizmit>(GetWorld(), center, interactRadius, gizmitLayer, [](const Gizmit& gizmit) {
-        return gizmit.owner == Gizmit::OwnerType::None;
+    candidates.clear();
+    nearest = FindNearest<Gizmit>(GetWorld(), center, interactRadius, gizmitLayer, [this](Gizmit& gizmit) {
+        if (gizmit.owner != Gizmit::OwnerType::None) return false;
+        candidates.emplace_back(gizmit);
+        return true;
     });
 }
 
@@ -75,6 +80,7 @@ void PlayerGizmitBuyer::TryBuy() {
 
 void PlayerGizmitBuyer::ForgetNearest() {
     nearest = nullptr;
+    candidates.clear();
     UpdateBuyButton();
 }
 

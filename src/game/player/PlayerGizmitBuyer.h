@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "game/player/PoseLayers.h"
 
@@ -27,12 +29,17 @@ public:
     void DetectNearest();
     void UpdateBuyButton() const;
 
+    /// The free gizmits within reach at the last search, `nearest` among them.
+    const std::vector<engine::Ref<Gizmit>>& Candidates() const { return candidates; }
+
 private:
     void OnStart() override;
     void OnUpdate(float dt) override;
     void OnDisable() override { ForgetNearest(); }
 
     void ForgetNearest();
+
+    std::vector<engine::Ref<Gizmit>> candidates;
 };
 
 }  // namespace game
