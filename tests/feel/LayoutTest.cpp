@@ -13,6 +13,7 @@
 #include "game/bases/BaseLockController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/level/GameManager.h"
+#include "game/level/KeyHint.h"
 #include "game/level/Portal.h"
 #include "game/shop/CharacterStand.h"
 #include "play/PlayTest.h"
@@ -209,6 +210,23 @@ TEST_F(LayoutTest, KeyHintsShowOnceAKeyIsUsedAndGoAfterATouch) {
     input.ReleasePointer(kMousePointer, spot);
     Step();
     EXPECT_TRUE(hintsShown()) << "a desktop's mouse comes with its keys";
+}
+
+TEST_F(LayoutTest, TheHandItemsKeyCapsStandClearOfTheItems) {
+    StartIn(kDayLevel);
+    HoldKey(Key::W, 0.2f);
+    Ui& ui = GetWorld().Use<Ui>();
+    for (const char* item : {"BatToggle", "SlapToggle", "WeaponToggle"}) {
+        SceneObject& button = Named(item);
+        const Box box = *ui.ScreenBoxOf(button);
+        int caps = 0;
+        for (const auto& child : button.Children()) {
+            if (!child->Get<game::KeyHint>()) continue;
+            EXPECT_FALSE(Overlap(*ui.ScreenBoxOf(*child), box)) << item << "'s key cap lies on it";
+            ++caps;
+        }
+        EXPECT_EQ(caps, 1) << item;
+    }
 }
 
 TEST_F(LayoutTest, LockingTheHomeSaysSoOnceAtATime) {

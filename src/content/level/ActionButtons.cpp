@@ -55,9 +55,9 @@ Text& AddCaption(SceneObject& control, std::string caption) {
     return label;
 }
 
-void AddKeyHint(SceneObject& control, std::string key) {
+void AddKeyHint(SceneObject& control, std::string key, Vec2 at) {
     const Vec2 size{key.size() > 1 ? 14 + 8.5f * static_cast<float>(key.size()) : 26, 28};
-    Image& cap = AddImage(control, "ui/card", {{12, -12}, size, anchor::kTopLeft});
+    Image& cap = AddImage(control, "ui/card", {at, size, anchor::kTopLeft});
     cap.borderScale = 0.45f;
     cap.Object().Add<CanvasGroup>();
     cap.Object().Add<game::KeyHint>();

@@ -20,8 +20,8 @@ inline constexpr Spot kSell{{-146, 372}, {260, kLeastTouch}, anchor::kBottomRigh
 
 /// Writes what a round control does across its lower edge.
 Text& AddCaption(SceneObject& control, std::string caption);
-/// Pins a small key cap to a control's upper left.
-void AddKeyHint(SceneObject& control, std::string key);
+/// Pins a small key cap to a control's upper left, its middle `at` from the corner (right and up).
+void AddKeyHint(SceneObject& control, std::string key, Vec2 at = {12, -12});
 
 /// A round button with a caption.
 Button& AddActionButton(SceneObject& parent, std::string name, Hue hue, std::string_view icon,

@@ -37,7 +37,8 @@ HandItemToggle AddHandItemToggle(Level& level, std::string name, std::string_vie
     AddImage(glow, "ui/glow_frame", {{}, Vec2{kToggleSize + 22}}, kGold);
     glow.SetActive(false);
     Image& picture = AddIcon(object, icon, {{}, Vec2{kToggleSize - 10}});
-    AddKeyHint(object, std::to_string(index + 1));
+    // Above the row, clear of the item it names.
+    AddKeyHint(object, std::to_string(index + 1), {14, 17});
 
     auto& button = object.Add<Button>();
     button.shortcut = static_cast<Key>(static_cast<int>(Key::Digit1) + index);
