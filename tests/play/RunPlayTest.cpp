@@ -1,6 +1,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/bases/BaseController.h"
 #include "game/bases/BaseSlot.h"
 #include "game/enemies/EnemyActionMaster.h"
@@ -140,6 +141,30 @@ TEST_F(RunPlayTest, WhoeverFollowsTheTrailAtAWarningEndsUpToldThatTheyAreSafeAnd
         ASSERT_TRUE(WaitForTheWave()) << where;
         EXPECT_FALSE(reaction->IsDown()) << where;
     }
+}
+
+TEST_F(RunPlayTest, TheBannerGivesEachWaveOnItsWayItsOwnDistanceTheNearestFirst) {
+    ASSERT_TRUE(WalkTo(Named("FreePoint_00")));
+    const Vec3 at = Player().Position();
+    const Text& caption = *Named("WaveWarning").GetInChildren<Text>();
+    const auto ahead = [&] {
+        return std::ranges::count_if(waves->Children(), [&](const auto& wave) {
+            return wave->IsActive() && wave->Position().z > at.z + 20;
+        });
+    };
+    // Two or three waves at once, all a way off, so that none is passing the player.
+    ASSERT_TRUE(RunUntil(
+        [&] { return IsOnScreen("WaveWarning") && ahead() > 1 && ahead() == waves->ChildCount(); }, 200));
+    std::vector<int> metres;
+    for (std::size_t i = 0; i < caption.GetText().size();) {
+        const std::size_t digit = caption.GetText().find_first_of("0123456789", i);
+        if (digit == std::string::npos) break;
+        std::size_t end = digit;
+        metres.push_back(std::stoi(caption.GetText().substr(digit), &end));
+        i = digit + end;
+    }
+    EXPECT_EQ(std::ssize(metres), ahead()) << caption.GetText();
+    EXPECT_TRUE(std::ranges::is_sorted(metres)) << caption.GetText();
 }
 
 /// The shelter's floor, with its striped sill, is where a wave does not reach, no more and no less.

@@ -28,7 +28,7 @@ void WaveAlarm::OnLateUpdate(float /*dt*/) {
     if (!player || !waves || !caption || !places) return;
     const Vec3 at = player->Position();
     const std::vector<float> gaps = GapsAhead(at);
-    const bool warned = places->PastTheLine(at) >= -approach && !gaps.empty();
+    const bool warned = places->PastTheLine(at) >= -approach && !gaps.empty() && gaps.front() <= range;
     const bool sheltered = places->ShelterAt(at) != nullptr;
     SetActive(banner, warned && !sheltered);
     SetActive(safe, warned && sheltered);
@@ -65,7 +65,7 @@ std::vector<float> WaveAlarm::GapsAhead(Vec3 at) const {
         if (!wave->IsActiveInHierarchy()) continue;
         const auto* body = wave->Get<Collider>();
         const float gap = (body ? body->ClosestPoint(at).z : wave->Position().z) - at.z;
-        if (gap > -kPassed && gap <= range) gaps.push_back(std::max(gap, 0.0f));
+        if (gap > -kPassed) gaps.push_back(std::max(gap, 0.0f));
     }
     std::ranges::sort(gaps);
     return gaps;

@@ -29,7 +29,7 @@ public:
     Ref<SafetyTrail> trail;
     float approach =
         0;  ///< Metres before the line from which a wave is announced, to whoever is about to go in.
-    float range = 0;  ///< Metres within which a wave is announced.
+    float range = 0;  ///< Metres within which a wave is announced, and with it those behind it.
 
     /// How the banner reads the metres to the waves, nearest first.
     static std::string Reading(const std::vector<float>& gaps);
@@ -38,7 +38,7 @@ private:
     void OnLateUpdate(float dt) override;
     void OnDisable() override;
 
-    /// Metres to each wave within range that has not passed `at`, nearest first.
+    /// Metres to each wave that has not passed `at`, nearest first.
     std::vector<float> GapsAhead(Vec3 at) const;
 };
 
