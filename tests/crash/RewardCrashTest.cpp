@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "game/ads/InterstitialAdsScheduler.h"
+#include "game/ads/OfferGuard.h"
 #include "game/daily/DailyRewards.h"
 #include "game/save/SaveFormat.h"
 #include "play/PlayTest.h"
@@ -141,6 +142,7 @@ public:
         scheduler.firstDelay = 0.1f;
         for (int tries = 0; tries < 20 && !IsOnScreen("CoinOffer"); ++tries) {
             Driver().TapKey(Key::Escape);
+            RunFor(The<OfferGuard>().calmSeconds);  // After the offer just declined.
             scheduler.SetEnabled(false);
             scheduler.SetEnabled(true);
             RunFor(0.5f);
