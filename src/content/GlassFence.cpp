@@ -1,6 +1,8 @@
 #include "content/GlassFence.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,6 +35,30 @@ void AddBox(Geometry& geometry, Vec3 low, Vec3 high) {
     AddQuad(geometry, {at(1, 0, 0), at(0, 0, 0), at(0, 1, 0), at(1, 1, 0)}, {0, 0, -1});
 }
 
+/// A box collider of a placed model, seen from above: the model's nodes carry their half-sizes as scales.
+struct Footprint {
+    Vec2 low, high;
+    float top;
+
+    bool Holds(Vec2 point) const {
+        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    }
+};
+
+std::vector<const SceneObject*> SolidsOf(const SceneObject& model, std::string_view kind) {
+    std::vector<const SceneObject*> solids;
+    for (const auto& node : model.Children()) {
+        if (node->name.starts_with(kind)) solids.push_back(node.get());
+    }
+    return solids;
+}
+
+Footprint FootprintOf(const SceneObject& solid) {
+    const Vec3 centre = solid.LocalPosition(), half = solid.LocalScale();
+    return {
+        {centre.x - half.x, centre.z - half.z}, {centre.x + half.x, centre.z + half.z}, centre.y + half.y};
+}
+
 }  // namespace
 
 SceneObject& AddGlassFence(SceneObject& parent, Vec3 from, Vec3 to, float bottom, float top) {
@@ -62,11 +88,7 @@ SceneObject& AddGlassFence(SceneObject& parent, Vec3 from, Vec3 to, float bottom
 }
 
 void AddGlassOverBarriers(SceneObject& model, float wallTop) {
-    std::vector<SceneObject*> barriers;
-    for (const auto& node : model.Children()) {
-        if (node->name.starts_with("Solid_Barrier")) barriers.push_back(node.get());
-    }
-    for (const SceneObject* barrier : barriers) {
+    for (const SceneObject* barrier : SolidsOf(model, "Solid_Barrier")) {
         const Vec3 centre = barrier->LocalPosition(), halfSize = barrier->LocalScale();
         // A post stands inside something tall that is drawn, and needs no glass.
         const bool alongX = halfSize.x >= halfSize.z;
@@ -74,6 +96,48 @@ void AddGlassOverBarriers(SceneObject& model, float wallTop) {
         if (reach < 2 * thickness || centre.y + halfSize.y <= wallTop) continue;
         const Vec3 way = alongX ? Vec3{reach, 0, 0} : Vec3{0, 0, reach};
         AddGlassFence(model, centre - way, centre + way, wallTop, centre.y + halfSize.y);
+    }
+}
+
+void AddGlassWhereFloorsMeetBarriers(SceneObject& model, float widestFloor, float railTop, float top) {
+    constexpr float kStep = 0.5f;      ///< Metres between two places tried along a face.
+    constexpr float kStanding = 0.4f;  ///< How far from the face the player's middle stands.
+    std::vector<Footprint> floors, barriers;
+    for (const SceneObject* floor : SolidsOf(model, "Solid_Floor")) {
+        const Footprint footprint = FootprintOf(*floor);
+        if (std::min(footprint.high.x - footprint.low.x, footprint.high.y - footprint.low.y) <= widestFloor)
+            floors.push_back(footprint);
+    }
+    for (const SceneObject* barrier : SolidsOf(model, "Solid_Barrier"))
+        barriers.push_back(FootprintOf(*barrier));
+    const auto standable = [&](Vec2 point) {
+        return std::ranges::any_of(floors, [&](const Footprint& floor) { return floor.Holds(point); }) &&
+               std::ranges::none_of(barriers, [&](const Footprint& barrier) { return barrier.Holds(point); });
+    };
+
+    for (const Footprint& barrier : barriers) {
+        if (barrier.top <= top) continue;
+        const Vec2 corners[] = {
+            barrier.low, {barrier.high.x, barrier.low.y}, barrier.high, {barrier.low.x, barrier.high.y}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % 4];
+            const float length = glm::distance(from, to);
+            const Vec2 along = (to - from) / length;
+            const Vec2 out{along.y, -along.x};  // The corners run round the box anticlockwise from above.
+            // Runs of places along the face where a player can stand against it.
+            float start = -1;  // Where the run began along the face, while there is one.
+            for (float t = kStep / 2;; t += kStep) {
+                const bool within = t < length;
+                const bool stands = within && standable(from + along * t + out * kStanding);
+                if (stands && start < 0) start = t - kStep / 2;
+                if (!stands && start >= 0) {
+                    const Vec2 a = from + along * start, b = from + along * std::min(t - kStep / 2, length);
+                    AddGlassFence(model, {a.x, 0, a.y}, {b.x, 0, b.y}, railTop, top);
+                    start = -1;
+                }
+                if (!within) break;
+            }
+        }
     }
 }
 

@@ -13,4 +13,8 @@ SceneObject& AddGlassFence(SceneObject& parent, Vec3 from, Vec3 to, float bottom
 /// barrier's top.
 void AddGlassOverBarriers(SceneObject& model, float wallTop);
 
+/// The same along each face of a placed model's barriers, taller than `top`, where a player can stand against
+/// it on one of its floors no wider than `widestFloor`, from `railTop` up to `top`: what a jump there meets.
+void AddGlassWhereFloorsMeetBarriers(SceneObject& model, float widestFloor, float railTop, float top);
+
 }  // namespace content

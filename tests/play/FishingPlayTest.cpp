@@ -8,6 +8,7 @@
 #include "game/player/PlayerActionMaster.h"
 #include "game/player/PoseLayers.h"
 #include "play/PlayTest.h"
+#include "support/DrawnTriangles.h"
 
 namespace {
 
@@ -95,6 +96,24 @@ TEST_F(FishingPlayTest, KeysAloneFishAndNeitherThePauseNorAnOfferCostsTheCatch) 
     for (int i = 0; i < 20; ++i) Driver().TapKey(Key::F);
     EXPECT_TRUE(ScreenShows("You caught Capwick! It's off to your home."));
     ExpectFreeToWalkAway();
+}
+
+/// The rope along the pier is low, and what holds the player on the pier stands high over it: a jump at
+/// any of its edges meets something drawn.
+TEST_F(FishingPlayTest, WhatHoldsThePlayerOnThePierIsDrawnAsHighAsAJumpReaches) {
+    constexpr float kChest = 2.5f;  ///< Of a player at the top of a jump, in metres.
+    StartIn(scenes::kFishingLevel);
+    const Vec3 spot = Named("FishingSpot").Position();
+    const std::vector<test::Triangle> drawn = test::TrianglesAtHeight(GetWorld(), kChest);
+    const struct {
+        const char* edge;
+        Vec3 from, to;  ///< From the deck out over the water, from the spot.
+    } edges[] = {{"the end", {0, kChest, 1}, {0, kChest, 5}},
+                 {"the head's side", {-9, kChest, -4}, {-13, kChest, -4}},
+                 {"the neck's side", {2.5f, kChest, -16}, {6.5f, kChest, -16}}};
+    for (const auto& [edge, from, to] : edges) {
+        EXPECT_TRUE(test::CrossesAny(drawn, spot + from, spot + to)) << edge;
+    }
 }
 
 TEST_F(FishingPlayTest, TheGoalCardNamesTheNextStepOnThePierWithTheRod) {

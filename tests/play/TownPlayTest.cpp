@@ -1,8 +1,4 @@
-#include <array>
-
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "game/bases/BaseController.h"
@@ -15,6 +11,7 @@
 #include "game/player/PickUpMark.h"
 #include "game/player/PlayerActionMaster.h"
 #include "play/PlayTest.h"
+#include "support/DrawnTriangles.h"
 
 namespace {
 
@@ -163,44 +160,13 @@ TEST_F(TownPlayTest, CashEarnedWhileThePlayerStandsOnThePadIsPaidAtTheNextStepAc
     EXPECT_TRUE(ScreenShows("+ $" + GameManager::FormatMoney(waiting)));
 }
 
-/// The triangles drawn in the world that reach the height `y`.
-std::vector<std::array<Vec3, 3>> TrianglesAtHeight(const World& world, float y) {
-    std::vector<std::array<Vec3, 3>> found;
-    for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
-        if (!renderer->mesh || renderer->tint.a <= 0) continue;
-        const Mat4 placement = renderer->Placement();
-        for (const Mesh::Part& part : renderer->mesh->Parts()) {
-            const auto& [vertices, influences, indices] = part.geometry;
-            const auto corner = [&](std::size_t i) {
-                return Vec3{placement * Vec4{vertices[indices[i]].position, 1}};
-            };
-            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-                const std::array<Vec3, 3> triangle{corner(i), corner(i + 1), corner(i + 2)};
-                const auto [low, high] = std::ranges::minmax(triangle, {}, [](Vec3 v) { return v.y; });
-                if (low.y <= y && high.y >= y) found.push_back(triangle);
-            }
-        }
-    }
-    return found;
-}
-
-bool Crosses(const std::array<Vec3, 3>& triangle, Vec3 from, Vec3 to) {
-    const auto& [a, b, c] = triangle;
-    const Vec3 way = to - from, ab = b - a, ac = c - a, p = glm::cross(way, ac);
-    const float det = glm::dot(ab, p);
-    if (std::abs(det) < 1e-9f) return false;
-    const Vec3 t = from - a, q = glm::cross(t, ab);
-    const float u = glm::dot(t, p) / det, v = glm::dot(way, q) / det, along = glm::dot(ac, q) / det;
-    return u >= 0 && v >= 0 && u + v <= 1 && along >= 0 && along <= 1;
-}
-
 /// A jump against a base's low wall meets something drawn, wherever along it, up to where it is stopped.
 TEST_F(TownPlayTest, WhatStopsThePlayerAtEachBasesWallIsDrawnToTheTop) {
     constexpr float kBelowTheTop = 0.15f;
     StartInQuietTown();
     std::vector<BaseController*> bases{&Home()};
     for (const auto& rival : *GameManager::Instance->enemyBases) bases.push_back(rival.Get());
-    std::vector<std::array<Vec3, 3>> drawn;
+    std::vector<test::Triangle> drawn;
     for (const BaseController* base : bases) {
         for (const auto& node : base->Object().Children()) {
             if (!node->name.starts_with("Solid_Barrier")) continue;
@@ -210,14 +176,13 @@ TEST_F(TownPlayTest, WhatStopsThePlayerAtEachBasesWallIsDrawnToTheTop) {
             const Vec3 length = alongX ? Vec3{half.x, 0, 0} : Vec3{0, 0, half.z};
             const Vec3 across = alongX ? Vec3{0, 0, half.z + 0.1f} : Vec3{half.x + 0.1f, 0, 0};
             const float height = node->LocalPosition().y + half.y - kBelowTheTop;
-            if (drawn.empty()) drawn = TrianglesAtHeight(GetWorld(), height);
+            if (drawn.empty()) drawn = test::TrianglesAtHeight(GetWorld(), height);
             for (float t = -0.9f; t <= 0.9f; t += 0.15f) {
                 const Vec3 middle =
                     Vec3{node->LocalPosition().x, height, node->LocalPosition().z} + length * t;
                 const Vec3 from = base->Object().ToWorld(middle - across);
                 const Vec3 to = base->Object().ToWorld(middle + across);
-                EXPECT_TRUE(
-                    std::ranges::any_of(drawn, [&](const auto& each) { return Crosses(each, from, to); }))
+                EXPECT_TRUE(test::CrossesAny(drawn, from, to))
                     << node->name << " of " << base->Object().name << " at " << t;
             }
         }

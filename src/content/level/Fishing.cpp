@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/GlassFence.h"
 #include "content/Props.h"
 #include "content/level/FishingControls.h"
 #include "content/templates/CharacterRig.h"
@@ -15,6 +16,10 @@
 
 namespace content {
 namespace {
+
+constexpr float kWidestPier = 30;  ///< Metres; the village's ground is wider.
+constexpr float kPierRailTop = 1.0f;
+constexpr float kJumpReach = 3.2f;  ///< As high as a jump takes the top of the player, with room.
 
 constexpr int kRodCount = 4;
 constexpr Vec3 kBobberOffset{0.7f, -0.7f, 5};  ///< From the feet of an angler who waits for a bite.
@@ -76,6 +81,8 @@ SceneObject& AddInstructions(SceneObject& ring) {
 }  // namespace
 
 void AddFishing(Level& level) {
+    // The pier's rail is low, and what holds the player on the pier stands high over it.
+    AddGlassWhereFloorsMeetBarriers(level.land, kWidestPier, kPierRailTop, kJumpReach);
     SceneObject& object = level.root.AddChild("Fishing");
     auto& mode = object.Add<game::FishingModeController>();
     mode.rod = AddRods(*level.player);
