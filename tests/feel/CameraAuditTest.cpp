@@ -4,11 +4,17 @@
 
 #include "CameraSight.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/level/Tags.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "game/ads/InterstitialAdsScheduler.h"
+#include "game/level/Layers.h"
 #include "game/player/ThirdPersonCameraPro.h"
+#include "game/tsunami/TsunamiMover.h"
 #include "play/PlayTest.h"
 
 namespace test {
@@ -16,253 +22,312 @@ namespace {
 
 using namespace engine;
 
-/// A place to stand near `name`, with how many of them and how far from it.
-struct Site {
-    std::string name;
-    int places;
-    float radius;
+// The picture is judged as the renderer draws it, small: a player nine metres off is still some 50 pixels
+// tall.
+constexpr int kPictureHeight = 216;
+constexpr int kWideWidth = 384;    // 16:9, whose near plane reaches farthest sideways.
+constexpr int kSquareWidth = 288;  // 4:3, which shows most above and below.
+
+constexpr float kNearDepth = 0.05f;  ///< Metres past the near plane that count as cut by it.
+constexpr float kShownEnough = 0.5f;
+constexpr float kSteepest = 55;  ///< Degrees below the horizon.
+constexpr float kClosest = 2;    ///< Metres from the focus.
+
+constexpr float kBodyRadius = 0.45f;  ///< The player's collider.
+constexpr float kLeaning = kBodyRadius + 0.1f;
+constexpr float kApart = 1.5f;  ///< Metres between spots along a wall.
+constexpr int kYaws = 12;
+constexpr float kHighestPitch = 45;
+constexpr float kFirstSettle = 1.0f;  ///< Seconds.
+constexpr float kTurnSettle = 0.5f;
+
+/// Where to stand, and what to call it in an example.
+struct Spot {
+    Vec3 point;
+    std::string what;
 };
 
 struct Figures {
-    int samples = 0;     ///< Views judged, besides those set apart below.
-    int clipped = 0;     ///< The near plane is inside something drawn.
-    int hidden = 0;      ///< Most of the player's body is covered.
-    int underWave = 0;   ///< Either of those, by a wave that rolls over camera and player alike.
-    int bodyInside = 0;  ///< Either, with the player's own body in drawn scenery, where no camera can help.
+    int views = 0;
+    int hidden = 0;
+    int inside = 0;
+    int steep = 0;
+    int close = 0;
     std::vector<std::string> examples;
 };
 
-constexpr float kBodyRadius = 0.4f;         ///< Metres, a little inside the player's collider.
-constexpr float kScreenAspect = 16.0f / 9;  // The wider screen, whose near plane reaches farther.
-constexpr int kViewsPerPlace = 3;
-constexpr float kFirstSettle = 1.2f;  ///< Seconds.
-constexpr float kTurnSettle = 0.8f;
+/// The boxes that stop bodies, in the world, for the walls, fences, cliffs and props they stand for.
+std::vector<Shape> SolidBoxes(World& world) {
+    std::vector<Shape> boxes;
+    for (const BoxCollider* box : world.FindAll<BoxCollider>()) {
+        const SceneObject& object = box->Object();
+        const bool stops = object.layer == Layer::Default || object.layer == game::layers::kBarrier;
+        if (box->IsTrigger() || !stops || object.name.starts_with("Solid_Floor")) continue;
+        boxes.push_back(box->WorldShape());
+    }
+    return boxes;
+}
 
 class CameraAudit : public PlayTest {
 protected:
-    /// Puts the player at places on the walkable ground, turns the camera through the pitch range,
-    /// and judges each settled view against the triangles that the renderer draws.
-    Figures Audit(const std::string& scene, const std::vector<Site>& sites, int placesAnywhere) {
-        StartIn(scene);
-        std::mt19937 random{20261230};
-        const auto uniform = [&](float low, float high) {
-            return low + (high - low) * static_cast<float>(random() >> 8) / static_cast<float>(1u << 24);
-        };
-        std::vector<Vec3> places = Anywhere(placesAnywhere, uniform);
-        const Navigation& navigation = GetWorld().Use<Navigation>();
-        for (const Site& site : sites) {
-            const Vec3 centre = Named(site.name).WorldPose().position;
-            for (int found = 0, tries = 0; found < site.places && tries < 50 * site.places; ++tries) {
-                const float angle = uniform(0, 360);
-                const Vec3 wanted = centre + AroundAxis(kUp, angle) * kForward * uniform(0, site.radius);
-                if (const auto point = navigation.SamplePosition(wanted, 1.5f)) {
-                    places.push_back(*point);
-                    ++found;
+    /// Stands the player at each spot with the camera at 12 yaws and 3 pitches, and judges each settled
+    /// view by the picture that the renderer draws of it.
+    Figures Audit(const std::vector<Spot>& spots, const std::function<void(const Spot&, int)>& dress = {}) {
+        // A portal would take the player to another level, and the spots with it.
+        const SceneObject& player = Player();
+        // Its offers would stop the game between views.
+        The<game::InterstitialAdsScheduler>().Object().SetActive(false);
+        Renderer renderer{GetWorld()};
+        auto& camera = The<game::ThirdPersonCameraPro>();
+        auto& turner = GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>();
+        const float highest = std::min(kHighestPitch, camera.maxVerticalAngle);
+        Figures figures;
+        for (std::size_t s = 0; s < spots.size(); ++s) {
+            const Spot& spot = spots[s];
+            Player().SetWorldPose({spot.point + kUp * 0.05f, AroundAxis(kUp, 37.0f * static_cast<float>(s))});
+            Player().Get<RigidBody>()->velocity = kZero;
+            for (int view = 0; view < 3 * kYaws; ++view) {
+                if (dress) dress(spot, view);
+                const float yaw =
+                    360.0f * static_cast<float>(view % kYaws) / kYaws + 7.0f * static_cast<float>(s);
+                const float pitch =
+                    Lerp(camera.minVerticalAngle, highest, static_cast<float>(view / kYaws) / 2);
+                const Vec3 ahead = camera.Object().Forward();
+                const float turn = std::remainder(yaw - glm::degrees(std::atan2(ahead.x, ahead.z)), 360.0f);
+                turner.turn = {turn / camera.sensitivityX, 1000};
+                Step();
+                turner.turn = {0, -(pitch - camera.minVerticalAngle) / camera.sensitivityY};
+                RunFor(view == 0 ? kFirstSettle : kTurnSettle);
+                renderer.SetViewport(view % 2 == 0 ? kWideWidth : kSquareWidth, kPictureHeight);
+                Judge(renderer, spot, figures);
+            }
+        }
+        turner.Object().Destroy();
+        EXPECT_EQ(&Player(), &player) << "the player has left the level";
+        return figures;
+    }
+
+    /// The walkable point next to `wanted`, if the player can stand there.
+    std::optional<Vec3> Standing(Vec3 wanted) const {
+        const auto point = GetWorld().Use<Navigation>().SamplePosition(wanted, 0.6f);
+        if (!point || glm::length(Flattened(*point - wanted)) > 0.35f) return std::nullopt;
+        return point;
+    }
+
+    /// Against each side and at each corner of the solid boxes whose middle lies within `radius` of `centre`.
+    void AddAgainstBoxes(std::vector<Spot>& spots, Vec3 centre, float radius, const std::string& what) const {
+        for (const Shape& box : SolidBoxes(GetWorld())) {
+            if (glm::length(Flattened(box.center - centre)) > radius || box.halfSize.y < 0.5f) continue;
+            for (int side = 0; side < 8; ++side) {
+                const float angle = 45.0f * static_cast<float>(side);
+                const Vec3 way = AroundAxis(kUp, angle) * kForward;
+                // Faces at their middles, corners along their diagonals.
+                const Vec3 reach{side % 2 == 0 ? way.x * box.halfSize.x : glm::sign(way.x) * box.halfSize.x,
+                                 0,
+                                 side % 2 == 0 ? way.z * box.halfSize.z : glm::sign(way.z) * box.halfSize.z};
+                const Vec3 out = side % 2 == 0
+                                     ? way * kLeaning
+                                     : Normalized(Vec3{glm::sign(way.x), 0, glm::sign(way.z)}) * kLeaning;
+                const Vec3 wanted = box.center + box.rotation * (reach + out) - kUp * box.halfSize.y;
+                const auto point = Standing(wanted);
+                // Where boxes meet, one spot stands for both.
+                if (point && std::ranges::none_of(spots, [&](const Spot& spot) {
+                        return glm::distance(spot.point, *point) < kApart;
+                    }))
+                    spots.push_back({*point, what});
+            }
+        }
+    }
+
+    /// Around each of the first `count` drawn parts whose path begins with `prefix`, close to their sides.
+    void AddBesideProps(std::vector<Spot>& spots, const std::string& prefix, int count) const {
+        int found = 0;
+        for (const MeshRenderer* renderer : GetWorld().FindAll<MeshRenderer>()) {
+            if (found == count || !renderer->mesh || !PathOf(renderer->Object()).starts_with(prefix))
+                continue;
+            ++found;
+            const Vec3 centre = renderer->Object().Position();
+            const Vec3 size = renderer->mesh->LocalBounds().Size() * renderer->Object().Scale();
+            const float reach = std::max(size.x, size.z) / 2;
+            for (int side = 0; side < 4; ++side) {
+                const Vec3 way = AroundAxis(kUp, 90.0f * static_cast<float>(side) + 20) * kForward;
+                // Inside what can be walked into, such as a bush, else against its side.
+                for (const float out : {reach * 0.6f, reach + kLeaning}) {
+                    if (out < reach && prefix.starts_with("stall_")) continue;  // Its counter offers a sale.
+                    if (const auto point = Standing(centre + way * out)) {
+                        spots.push_back({*point, "beside " + prefix});
+                        break;
+                    }
                 }
             }
         }
-
-        auto& camera = The<game::ThirdPersonCameraPro>();
-        auto& turner = GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>();
-        Figures figures;
-        for (const Vec3 place : places) {
-            Player().SetWorldPose({place + kUp * 0.05f, AroundAxis(kUp, uniform(0, 360))});
-            Player().Get<RigidBody>()->velocity = kZero;
-            for (int view = 0; view < kViewsPerPlace; ++view) {
-                // To the lowest pitch, then up to a third, two thirds or all of the range.
-                turner.turn = {uniform(-180, 180) / camera.sensitivityX, 1000};
-                Step();
-                const float pitch = (camera.maxVerticalAngle - camera.minVerticalAngle) *
-                                    (static_cast<float>(view) + uniform(0, 1)) / kViewsPerPlace;
-                turner.turn = {0, -pitch / camera.sensitivityY};
-                RunFor(view == 0 ? kFirstSettle : kTurnSettle);
-                Judge(figures);
-            }
-        }
-        turner.Object().Destroy();
-        return figures;
     }
 
-    /// Judges the view once the camera has settled behind a player who stands at `place`, facing along
-    /// `yaw`, with the camera at its lowest pitch.
-    Figures JudgeSettledView(Vec3 place, float yaw) {
-        auto& camera = The<game::ThirdPersonCameraPro>();
-        auto& turner = GetWorld().SceneRoot().AddChild("LookTurner").Add<LookTurner>();
-        Player().SetWorldPose({place + kUp * 0.05f, AroundAxis(kUp, yaw)});
-        Player().Get<RigidBody>()->velocity = kZero;
-        const Vec3 ahead = camera.Object().Forward();
-        turner.turn = {(yaw - glm::degrees(std::atan2(ahead.x, ahead.z))) / camera.sensitivityX, 1000};
-        RunFor(kFirstSettle);
-        Figures figures;
-        Judge(figures);
-        turner.Object().Destroy();
-        return figures;
+    /// `count` places anywhere on the walkable ground.
+    void AddInTheOpen(std::vector<Spot>& spots, int count) const {
+        std::mt19937 random{20270103};
+        const NavTriangulation mesh = GetWorld().Use<Navigation>().Triangulate();
+        const std::size_t triangles = mesh.indices.size() / 3;
+        for (int i = 0; i < count && triangles > 0; ++i) {
+            const std::size_t t = random() % triangles;
+            const Vec3 middle = (mesh.vertices[mesh.indices[3 * t]] + mesh.vertices[mesh.indices[3 * t + 1]] +
+                                 mesh.vertices[mesh.indices[3 * t + 2]]) /
+                                3.0f;
+            spots.push_back({middle, "in the open"});
+        }
     }
 
 private:
-    template <class Uniform>
-    std::vector<Vec3> Anywhere(int count, Uniform& uniform) const {
-        const NavTriangulation mesh = GetWorld().Use<Navigation>().Triangulate();
-        std::vector<float> summedAreas;
-        float total = 0;
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const Vec3 a = mesh.vertices[mesh.indices[i]];
-            total += glm::length(glm::cross(mesh.vertices[mesh.indices[i + 1]] - a,
-                                            mesh.vertices[mesh.indices[i + 2]] - a)) /
-                     2;
-            summedAreas.push_back(total);
-        }
-        std::vector<Vec3> places;
-        for (int i = 0; i < count && total > 0; ++i) {
-            const auto triangle =
-                std::ranges::lower_bound(summedAreas, uniform(0, total)) - summedAreas.begin();
-            float u = uniform(0, 1);
-            float v = uniform(0, 1);
-            if (u + v > 1) std::tie(u, v) = std::pair{1 - u, 1 - v};
-            const Vec3 a = mesh.vertices[mesh.indices[3 * triangle]];
-            const Vec3 b = mesh.vertices[mesh.indices[3 * triangle + 1]];
-            const Vec3 c = mesh.vertices[mesh.indices[3 * triangle + 2]];
-            places.push_back(a + (b - a) * u + (c - a) * v);
-        }
-        return places;
-    }
-
-    /// The near plane is inside something when a drawn triangle lies between the eye and a point of
-    /// its rectangle, or a closed drawn surface holds the eye. The player is hidden when a drawn opaque
-    /// face, turned to the camera and beyond the near plane, covers four or more of six points of the
-    /// body: along its middle from the shins to the head, and either side of the chest.
-    void Judge(Figures& figures) {
+    void Judge(Renderer& renderer, const Spot& spot, Figures& figures) {
         const Camera& camera = *Camera::Main(GetWorld());
         const SceneObject& eye = camera.Object();
-        drawn.Gather(GetWorld(), Player());
-
-        const float halfHeight = camera.nearClip * std::tan(glm::radians(camera.fieldOfView / 2));
-        const float halfWidth = halfHeight * kScreenAspect;
-        const MeshRenderer* inside = drawn.Enclosing(eye.Position());
-        for (int i = 0; i < 9 && !inside; ++i) {
-            const Vec3 corner = eye.Position() + eye.Forward() * camera.nearClip +
-                                eye.Right() * (halfWidth * static_cast<float>(i % 3 - 1)) +
-                                (eye.Rotation() * kUp) * (halfHeight * static_cast<float>(i / 3 - 1));
-            if (const auto hit = drawn.Nearest(eye.Position(), corner, false)) inside = hit->renderer;
-        }
-
-        const Vec3 feet = Player().Position();
-        const std::array body{feet + kUp * 0.35f,
-                              feet + kUp * 0.8f,
-                              feet + kUp * 1.25f,
-                              feet + kUp * 1.7f,
-                              feet + kUp * 1.1f + eye.Right() * 0.3f,
-                              feet + kUp * 1.1f - eye.Right() * 0.3f};
-        int covered = 0;
-        const MeshRenderer* cover = nullptr;
-        for (const Vec3 point : body) {
-            const float length = glm::distance(eye.Position(), point);
-            if (length <= camera.nearClip) continue;
-            const Vec3 start = eye.Position() + (point - eye.Position()) * (camera.nearClip / length);
-            if (const auto hit = drawn.Nearest(start, point, true)) {
-                ++covered;
-                cover = hit->renderer;
-            }
-        }
-        const bool hidden = covered >= 4;
-        if ((inside && IsWave(inside->Object())) || (hidden && IsWave(cover->Object()))) {
-            ++figures.underWave;
-            return;
-        }
-        if ((inside || hidden) && StandsInScenery(figures)) return;
-
-        ++figures.samples;
-        figures.clipped += inside ? 1 : 0;
-        figures.hidden += hidden ? 1 : 0;
-        if ((inside || hidden) && figures.examples.size() < 200) {
+        const Renderer::Sighting sighting = renderer.DrawAndSight(Player(), kNearDepth);
+        // A body drawn see-through shows only as far as it is drawn.
+        float opacity = 1;
+        for (const MeshRenderer* body : Player().GetAllInChildren<MeshRenderer>())
+            opacity = std::min(opacity, body->tint.a);
+        const float shown = sighting.covered == 0 ? 0
+                                                  : opacity * static_cast<float>(sighting.shown) /
+                                                        static_cast<float>(sighting.covered);
+        const Vec3 focus = Player().Position() + kUp * The<game::ThirdPersonCameraPro>().pivotOffset.y;
+        const bool hidden = shown < kShownEnough;
+        const bool inside = sighting.nearPlane > 0;
+        const bool steep = glm::degrees(std::asin(std::clamp(-eye.Forward().y, -1.0f, 1.0f))) > kSteepest;
+        const bool close = glm::distance(eye.Position(), focus) < kClosest;
+        ++figures.views;
+        figures.hidden += hidden;
+        figures.inside += inside;
+        figures.steep += steep;
+        figures.close += close;
+        if ((hidden || inside || steep || close) && figures.examples.size() < 60) {
             const Vec3 at = eye.Position();
             figures.examples.push_back(fmt::format(
-                "player ({:.1f}, {:.1f}, {:.1f}) camera ({:.1f}, {:.1f}, {:.1f}): {}{}", feet.x, feet.y,
-                feet.z, at.x, at.y, at.z, inside ? "inside " + PathOf(inside->Object()) + " " : "",
-                hidden ? "hidden by " + PathOf(cover->Object()) : ""));
+                "{} at ({:.1f}, {:.1f}, {:.1f}), camera ({:.1f}, {:.1f}, {:.1f}): {:.0f}% shown{}{}{}",
+                spot.what, spot.point.x, spot.point.y, spot.point.z, at.x, at.y, at.z, 100 * shown,
+                inside ? ", near plane cut" : "", steep ? ", steep" : "", close ? ", close" : ""));
         }
     }
 
-    /// Whether the player's own body is in something drawn, which no camera could then see past.
-    bool StandsInScenery(Figures& figures) {
-        const Vec3 waist = Player().Position() + kUp * 1.0f;
-        for (int way = 0; way < 8; ++way) {
-            const Vec3 out = AroundAxis(kUp, 45.0f * static_cast<float>(way)) * kForward * kBodyRadius;
-            if (const auto hit = drawn.Nearest(waist, waist + out, false)) {
-                ++figures.bodyInside;
-                figures.examples.push_back(fmt::format("player ({:.1f}, {:.1f}) stands in {}", waist.x,
-                                                       waist.z, PathOf(hit->renderer->Object())));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    static bool IsWave(const SceneObject& object) {
-        for (const SceneObject* at = &object; at; at = at->Parent()) {
-            if (at->tag == game::tags::kTsunami) return true;
-        }
-        return false;
-    }
-
-    DrawnWorld drawn;
+    const Window window{{.title = "Audit", .size = {kWideWidth, kPictureHeight}, .offscreen = true}};
 };
 
 void Report(const std::string& level, const Figures& figures) {
-    std::printf(
-        "%s: %d views, near plane inside a mesh in %d, player hidden in %d (%.2f%%); apart from these, %d "
-        "under a "
-        "wave and %d with the player's own body in the scenery\n",
-        level.c_str(), figures.samples, figures.clipped, figures.hidden,
-        100.0 * figures.hidden / std::max(figures.samples, 1), figures.underWave, figures.bodyInside);
-    for (const std::string& example : figures.examples) std::printf("  %s\n", example.c_str());
+    std::printf("camera audit: %s: %d views, %d hidden, %d inside, %d steep, %d close\n", level.c_str(),
+                figures.views, figures.hidden, figures.inside, figures.steep, figures.close);
+    std::fflush(stdout);
 }
 
-// The audit must see what the renderer draws, and only that: a wall drawn taller than the home's, with
-// nothing to hold the camera out, covers most of a player who leans against it from a camera outside.
-TEST_F(CameraAudit, ItCountsAPlayerThatADrawnWallHides) {
+std::string Examples(const Figures& figures) {
+    std::string all;
+    for (const std::string& example : figures.examples) all += "\n  " + example;
+    return all;
+}
+
+void ExpectWithinLimits(const Figures& figures) {
+    EXPECT_GE(figures.views, 2000);
+    EXPECT_LE(figures.hidden * 100, figures.views) << Examples(figures);
+    EXPECT_EQ(figures.inside, 0) << Examples(figures);
+    EXPECT_EQ(figures.steep, 0) << Examples(figures);
+    EXPECT_LE(figures.close * 100, figures.views) << Examples(figures);
+}
+
+/// The kinds of thing that stand about in the town.
+const std::vector<std::string> kProps{
+    "day_world/Lamp",   "day_world/Bush",  "day_world/Rock",      "day_world/Hedge",    "day_world/Tree",
+    "day_world/Arch",   "day_world/House", "day_world/Toadstool", "day_world/Crystals", "day_world/Fountain",
+    "day_world/Bench",  "day_world/Pine",  "day_world/Balloons",  "day_world/Windmill", "day_world/Garland",
+    "day_world/Barrel", "stall_"};
+
+TEST_F(CameraAudit, DayLevel) {
     StartIn(game::scenes::kDayLevel);
-    const SceneObject& home = Named("Home");
-    const Vec3 againstTheBackWall = home.Position() + Vec3{0, 0, -11};
-    const Figures lowWall = JudgeSettledView(againstTheBackWall, 0);
-    EXPECT_EQ(lowWall.samples, 1);
-    EXPECT_EQ(lowWall.hidden, 0);
-
-    const MeshRenderer* walls = nullptr;
-    for (const MeshRenderer* renderer : GetWorld().FindAll<MeshRenderer>()) {
-        const SceneObject& object = renderer->Object();
-        if (object.name == "Walls" && object.Parent() && object.Parent()->name == "home") walls = renderer;
+    std::vector<Spot> spots;
+    AddAgainstBoxes(spots, Named("Home").Position(), 16, "by the home's walls");
+    for (const SceneObject* base :
+         {&Named("RivalBase_00"), &Named("RivalBase_01"), &Named("RivalBase_02"), &Named("RivalBase_03")})
+        AddAgainstBoxes(spots, base->Position(), 12, "by a rival's walls");
+    for (int shelter = 0;; ++shelter) {
+        const SceneObject* marker = GetWorld().SceneRoot().Find(fmt::format("Shelter_{:02}", shelter));
+        if (!marker) break;
+        spots.push_back({marker->Position(), fmt::format("in shelter {}", shelter)});
+        AddAgainstBoxes(spots, marker->Position(), 5, fmt::format("against shelter {}'s cliffs", shelter));
     }
-    ASSERT_NE(walls, nullptr);
-    SceneObject& taller = GetWorld().SceneRoot().AddChild("TallerWalls", walls->Object().Position(),
-                                                          walls->Object().Rotation());
-    taller.SetLocalScale({1, 1.7f, 1});
-    taller.Add<MeshRenderer>(walls->mesh);
-    EXPECT_EQ(JudgeSettledView(againstTheBackWall, 0).hidden, 1);
-    EXPECT_EQ(JudgeSettledView(home.Position(), 0).hidden, 0);
+    for (const std::string& prop : kProps) AddBesideProps(spots, prop, 2);
+    AddInTheOpen(spots, 12);
+
+    // A wave rolls past the player in the run, and the monster and a rival come close in the town.
+    std::vector<Spot> company;
+    for (int shelter = 0; shelter < 24; shelter += 4) {
+        if (const SceneObject* marker = GetWorld().SceneRoot().Find(fmt::format("Shelter_{:02}", shelter))) {
+            const Vec3 inTheRun = marker->Position() - marker->Forward() * 6.0f;
+            if (const auto point = Standing(inTheRun)) company.push_back({*point, "with a wave passing"});
+        }
+    }
+    AddInTheOpen(company, 6);
+    for (std::size_t i = company.size() - 6; i < company.size(); ++i)
+        company[i].what = "with the monster and a rival";
+
+    // The waves come one at a time, below, rather than knocking the player off the spots.
+    auto& mover = The<game::TsunamiMover>();
+    const Pose start = mover.startPoint->WorldPose();
+    const std::vector<Template> waves = mover.objectPrefabs;
+    mover.SetEnabled(false);
+    Figures figures = Audit(spots);
+    SceneObject& monster = Named("ChaserMonster");
+    ASSERT_FALSE(Named("Rivals").Children().empty());
+    SceneObject& rival = *Named("Rivals").Children().front();
+    SceneObject* wave = nullptr;
+    const Figures crowded = Audit(company, [&](const Spot& spot, int view) {
+        const Vec3 at = Player().Position();
+        if (spot.what.starts_with("with a wave")) {
+            if (view % kYaws != 0) return;
+            if (wave) wave->Destroy();
+            const float ahead = std::array{5.0f, 0.5f, -3.0f}[view / kYaws];
+            wave = GetWorld().Spawn(waves.at(view / kYaws),
+                                    {{start.position.x, start.position.y, at.z + ahead}, start.rotation});
+            return;
+        }
+        if (wave) wave->Destroy();
+        wave = nullptr;
+        monster.SetPosition(at + Player().Right() * 2.5f);
+        rival.SetPosition(at - Player().Right() * 1.5f);
+    });
+    if (wave) wave->Destroy();
+    figures.views += crowded.views;
+    figures.hidden += crowded.hidden;
+    figures.inside += crowded.inside;
+    figures.steep += crowded.steep;
+    figures.close += crowded.close;
+    figures.examples.insert(figures.examples.end(), crowded.examples.begin(), crowded.examples.end());
+    Report("day", figures);
+    ExpectWithinLimits(figures);
 }
 
-TEST_F(CameraAudit, TheCameraStaysOutOfWhatIsDrawnAndKeepsThePlayerInView) {
-    std::vector<Site> town{{"Home", 30, 14},        {"RivalBase_00", 8, 10}, {"RivalBase_01", 8, 10},
-                           {"RivalBase_02", 8, 10}, {"RivalBase_03", 8, 10}, {"Lane_00", 12, 28},
-                           {"Lane_01", 12, 28},     {"PortalTown", 6, 8},    {"PortalRun", 6, 8},
-                           {"RunLine", 8, 12}};
-    for (int shelter = 0; shelter < 24; ++shelter)
-        town.push_back({fmt::format("Shelter_{:02}", shelter), 2, 7});
-    const Figures day = Audit(game::scenes::kDayLevel, town, 250);
-    const Figures lake = Audit(game::scenes::kFishingLevel,
-                               {{"Home", 30, 14},
-                                {"FishingSpot", 12, 4},
-                                {"Landing", 8, 6},
-                                {"PortalPier", 6, 8},
-                                {"PortalHome", 6, 8}},
-                               180);
-    Report("day", day);
-    Report("lake", lake);
-
-    const int samples = day.samples + lake.samples;
-    EXPECT_EQ(day.clipped + lake.clipped, 0);
-    EXPECT_LT(static_cast<float>(day.hidden + lake.hidden), 0.01f * static_cast<float>(samples));
+TEST_F(CameraAudit, FishingLevel) {
+    StartIn(game::scenes::kFishingLevel);
+    std::vector<Spot> spots;
+    AddAgainstBoxes(spots, Named("Home").Position(), 16, "by the home's walls");
+    for (const char* marker : {"FishingSpot", "Landing", "Stance"}) {
+        const Vec3 centre = Named(marker).Position();
+        for (int side = 0; side < 4; ++side) {
+            if (const auto point =
+                    Standing(centre + AroundAxis(kUp, 90.0f * static_cast<float>(side)) * kForward * 2.0f))
+                spots.push_back({*point, fmt::format("near {}", marker)});
+        }
+        AddAgainstBoxes(spots, centre, 6, fmt::format("by the railings near {}", marker));
+    }
+    // Along the shore, at the water's edge.
+    const SceneObject& land = *Named("FishingSpot").Parent();
+    for (float x = -44; x <= 44; x += 8) {
+        if (const auto point = GetWorld().Use<Navigation>().SamplePosition(land.ToWorld({x, 0, 1.5f}), 3))
+            spots.push_back({*point, "on the shore"});
+    }
+    for (const char* prop : {"lake_world/Lamp", "lake_world/Bush", "lake_world/Tree", "lake_world/Hedge",
+                             "lake_world/Barrel", "lake_world/Fence", "lake_world/House"})
+        AddBesideProps(spots, prop, 2);
+    AddInTheOpen(spots, 12);
+    const Figures figures = Audit(spots);
+    Report("fishing", figures);
+    ExpectWithinLimits(figures);
 }
 
 }  // namespace

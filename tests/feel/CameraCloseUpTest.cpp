@@ -16,9 +16,7 @@ namespace {
 using namespace engine;
 
 constexpr float kAspect = 16.0f / 9;
-constexpr float kBodyMiddle = 0.95f;   ///< Metres above the feet: what the eye follows.
-constexpr float kCloseUp = 1.2f;       ///< Metres from the focus.
-constexpr float kMostOfScreen = 0.2f;  ///< More of the screen than the player's body ought to take.
+constexpr float kBodyMiddle = 0.95f;  ///< Metres above the feet: what the eye follows.
 
 /// Turns the follow camera steadily, as a finger that drags across the screen at an even pace.
 class SteadyTurner final : public Component {
@@ -82,35 +80,6 @@ protected:
         turner.Object().Destroy();
     }
 
-    /// Whether the camera has come within a close-up's distance of what it looks at.
-    bool IsCloseUp() {
-        const Vec3 focus = Player().Position() + The<game::ThirdPersonCameraPro>().pivotOffset;
-        return glm::distance(Camera::Main(GetWorld())->Object().Position(), focus) < kCloseUp;
-    }
-
-    /// The share of the screen that the player's own drawn body covers, a faded body by its opacity.
-    float ScreenShareOfPlayer() {
-        const Camera& camera = *Camera::Main(GetWorld());
-        const SceneObject& eye = camera.Object();
-        body.GatherOnly(GetWorld(), Player());
-        const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
-        constexpr int kAcross = 32;
-        constexpr int kDown = 18;
-        float covered = 0;
-        for (int i = 0; i < kAcross; ++i) {
-            for (int j = 0; j < kDown; ++j) {
-                const float x = (2 * static_cast<float>(i) + 1) / kAcross - 1;
-                const float y = (2 * static_cast<float>(j) + 1) / kDown - 1;
-                const Vec3 way = eye.Forward() + eye.Right() * (halfHeight * kAspect * x) +
-                                 (eye.Rotation() * kUp) * (halfHeight * y);
-                if (const auto hit = body.Nearest(eye.Position() + way * camera.nearClip,
-                                                  eye.Position() + way * 30.0f, false))
-                    covered += hit->renderer->tint.a;
-            }
-        }
-        return covered / (kAcross * kDown);
-    }
-
     /// Where the middle of the player's body is drawn, from the screen's middle, in screen heights, and
     /// at most one of them away. A camera that comes close to the head sees the body's middle below the
     /// screen.
@@ -120,8 +89,6 @@ protected:
         if (clip.w <= 0) return Vec2{0, -1};
         return glm::clamp(Vec2{clip.x * kAspect, clip.y} / (2 * clip.w), Vec2{-1}, Vec2{1});
     }
-
-    DrawnWorld body;
 };
 
 // Lamp posts and bushes are thin or round enough that the camera's casts touch them for a moment as it
@@ -157,71 +124,6 @@ TEST_F(CameraCloseUp, TurningPastLampsAndBushesTheCameraNeverLeaps) {
             fps, largest, where.c_str());
         EXPECT_LT(largest, 0.25f) << fps << " fps, beside " << where;
     }
-}
-
-// Where something stands close behind the player the camera comes close too, and what it then shows must
-// still be mostly the world, not the hat.
-TEST_F(CameraCloseUp, BackedUpAgainstAPropThePlayerNeverFillsTheScreen) {
-    StartIn(game::scenes::kDayLevel);
-    const std::vector<std::string> props{"day_world/Lamp",
-                                         "day_world/Bush",
-                                         "day_world/Rock",
-                                         "day_world/Hedge",
-                                         "day_world/Tree",
-                                         "day_world/Arch",
-                                         "day_world/House",
-                                         "day_world/Toadstool",
-                                         "day_world/Crystals",
-                                         "day_world/Fountain",
-                                         "day_world/Bench",
-                                         "day_world/ShelterPosts",
-                                         "day_world/Pine",
-                                         "day_world/Balloons",
-                                         "day_world/Windmill",
-                                         "day_world/Garland",
-                                         "home/Walls",
-                                         "Baron Swipe's/Walls",
-                                         "Fort Filch/Walls",
-                                         "stall_",
-                                         "character_stand/Stand",
-                                         "portal/Frame"};
-    int views = 0;
-    int closeUps = 0;
-    int filled = 0;
-    std::string example;
-    for (const Place& place : BesideProps(props, 3, 1.5f, 4.5f)) {
-        StandAt(place);
-        ++views;
-        closeUps += IsCloseUp() ? 1 : 0;
-        if (const float share = ScreenShareOfPlayer(); share > kMostOfScreen) {
-            ++filled;
-            example = fmt::format("{:.0f}% beside {} at ({:.1f}, {:.1f})", 100 * share, place.prop,
-                                  place.point.x, place.point.z);
-        }
-    }
-    std::printf(
-        "%d views with something behind the player: the camera within %.1f m of the focus in %d, "
-        "the player's own body over %.0f%% of the screen in %d (%s)\n",
-        views, kCloseUp, closeUps, 100 * kMostOfScreen, filled, example.c_str());
-    EXPECT_EQ(filled, 0) << example;
-}
-
-// The boxes that hold the camera out of a tree or a hedge follow its rounded crown and sides, so that the
-// camera comes no closer than what is drawn makes it.
-TEST_F(CameraCloseUp, TreesAndHedgesPullTheCameraInOnlyAsFarAsTheirDrawnShapes) {
-    StartIn(game::scenes::kDayLevel);
-    int views = 0;
-    int closeUps = 0;
-    for (const Place& place : BesideProps({"day_world/Tree", "day_world/Hedge"}, 6, 1.5f, 4.5f)) {
-        StandAt(place);
-        ++views;
-        closeUps += IsCloseUp() ? 1 : 0;
-    }
-    std::printf(
-        "%d views with a tree or a hedge behind the player: the camera within %.1f m of the focus in %d\n",
-        views, kCloseUp, closeUps);
-    // Each view looks over the player at the tree or hedge, which the camera is turned to have behind.
-    EXPECT_LE(10 * closeUps, 4 * views);
 }
 
 }  // namespace

@@ -58,10 +58,6 @@ bool Passes(const Bounds& box, Vec3 from, Vec3 way) {
     return true;
 }
 
-bool Holds(const Bounds& box, Vec3 point) {
-    return glm::all(glm::lessThanEqual(box.low, point)) && glm::all(glm::lessThanEqual(point, box.high));
-}
-
 void Keep(std::optional<Crossing>& nearest, std::optional<Crossing> found) {
     if (found && (!nearest || found->share < nearest->share)) nearest = found;
 }
@@ -241,21 +237,6 @@ std::optional<DrawnWorld::Hit> DrawnWorld::Nearest(Vec3 from, Vec3 to, bool opaq
             nearest = Hit{*found, entry.renderer};
     }
     return nearest;
-}
-
-const MeshRenderer* DrawnWorld::Enclosing(Vec3 point) {
-    constexpr std::array kWaysOut{Vec3{1, 0, 0},  Vec3{-1, 0, 0}, Vec3{0, 1, 0},
-                                  Vec3{0, -1, 0}, Vec3{0, 0, 1},  Vec3{0, 0, -1}};
-    for (Placed& entry : placed) {
-        if (!Holds(entry.reach, point)) continue;
-        const float length = 2 * glm::length(entry.reach.Size()) + 1;
-        const bool closed = std::ranges::all_of(kWaysOut, [&](Vec3 way) {
-            const auto found = NearestOn(entry, point, point + way * length, false);
-            return found && !found->front;
-        });
-        if (closed) return entry.renderer;
-    }
-    return nullptr;
 }
 
 }  // namespace test

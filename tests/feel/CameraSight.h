@@ -81,9 +81,6 @@ public:
     };
     std::optional<Hit> Nearest(engine::Vec3 from, engine::Vec3 to, bool opaqueOnly);
 
-    /// A renderer whose closed surface holds `point`: every way out of it meets that renderer's back.
-    const engine::MeshRenderer* Enclosing(engine::Vec3 point);
-
 private:
     struct Placed {
         const engine::MeshRenderer* renderer;

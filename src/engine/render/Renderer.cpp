@@ -35,6 +35,13 @@ void Renderer::Draw() {
     stats.drawCalls += ui->PaintScreenCanvases(viewport);
 }
 
+Renderer::Sighting Renderer::DrawAndSight(const SceneObject& subject, float nearDepth) {
+    const Camera* camera = Camera::Main(world);
+    if (width == 0 || height == 0 || !camera) return {};
+    stats = scene->Paint(*camera, width, height);
+    return scene->Sight(*camera, subject, nearDepth);
+}
+
 Bitmap Renderer::ReadFrame() const {
     Bitmap frame = Bitmap::Filled(width, height, kBlack);
     const int rowBytes = width * Bitmap::kChannels;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class SceneObject;
 class ScenePainter;
 class UiPainter;
 class World;
@@ -20,6 +21,13 @@ public:
         int triangles = 0;  ///< Those handed to GL, for shadows too.
     };
 
+    /// What a picture shows of something in it.
+    struct Sighting {
+        int covered = 0;    ///< Pixels that its meshes cover, whatever lies in front of them.
+        int shown = 0;      ///< Those of them where nothing drawn lies nearer.
+        int nearPlane = 0;  ///< Pixels where something drawn lies barely past the near plane.
+    };
+
     explicit Renderer(World& world);
     ~Renderer() override;
 
@@ -30,6 +38,11 @@ public:
     void Draw();
 
     const Stats& LastFrame() const { return stats; }
+
+    /// Draws the world's scene as it stands, and then what the main camera sees of the meshes at or below
+    /// `subject`, and how much lies within `nearDepth` metres past its near plane. This leaves the
+    /// picture in the colours of that judgement.
+    Sighting DrawAndSight(const SceneObject& subject, float nearDepth);
 
     /// What was drawn last. Read it before the window presents it.
     Bitmap ReadFrame() const;

@@ -91,7 +91,8 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
         const Extent extent = skinned ? whole : piece.extent.Moved(placement);
         const bool nearShadows = sight.sun.Touches(extent);
         const float distance = extent.DistanceTo(eye);
-        DrawItem item{.material = &material,
+        DrawItem item{.renderer = &renderer,
+                      .material = &material,
                       .firstMatrix = firstMatrix,
                       .boneCount = matrices.size() - firstMatrix - 1,
                       .tint = renderer.tint * material.color,

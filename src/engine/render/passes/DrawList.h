@@ -17,6 +17,7 @@ enum class Shading { Shadowed, Plain, Textured, Water, Blended };
 
 /// A piece of a mesh as it is to be drawn in this frame.
 struct DrawItem {
+    const MeshRenderer* renderer;
     const Geometry* geometry;
     const Material* material;
     std::size_t firstMatrix;  ///< Its placement, followed by the matrices of its bones.

@@ -1,6 +1,7 @@
 #include "engine/render/passes/ScenePainter.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,25 @@ constexpr int kTrianglesPerCall = 6000;  ///< Few enough to stay in the processo
 constexpr std::size_t kHalfStream = 2 * 3 * kTrianglesPerCall;
 constexpr double kWaterPeriod = 100;   ///< Seconds after which the ripples are back where they began.
 constexpr float kParticleRange = 120;  ///< Metres.
+
+constexpr const char* kFlatVertexShader = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 viewProjection;
+void main() { gl_Position = viewProjection * vec4(position, 1.0); }
+)";
+
+constexpr const char* kFlatFragmentShader = R"(
+uniform vec4 color;
+out vec4 pixel;
+void main() { pixel = color; }
+)";
+
+bool IsAtOrBelow(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
 
 View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
     return {.eye = camera.Object().WorldPose(),
@@ -44,7 +64,7 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     World& world = camera.GetWorld();
     const Sky* sky = Sky::Current(world);
     const Bitmap* panorama = sky ? sky->Image() : nullptr;
-    const View view = ViewOf(camera, sky, width, height);
+    const View& view = painted.emplace(ViewOf(camera, sky, width, height));
     stats = {};
 
     const bool fine = hasGpu || view.daylight.closeUp;
@@ -97,6 +117,86 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     if (isNewLighting) Rehearse({Shading::Blended}, view);
     DrawPass(Pass::Blended, view);
     return stats;
+}
+
+Renderer::Sighting ScenePainter::Sight(const Camera& camera, const SceneObject& subject, float nearDepth) {
+    // The writer has finished the frame, and waits for the next: the stream is this thread's.
+    const View& view = *painted;
+    if (!flat) flat.emplace(kFlatVertexShader, kFlatFragmentShader);
+    flat->Use();
+    flat->Set("viewProjection", view.viewProjection);
+    look.reset();
+
+    // What does not fit is left out, and said so.
+    stream.Rewind(kHalfStream, kHalfStream);
+    for (const auto* items : {&drawList.solid, &drawList.blended}) {
+        for (const DrawItem& item : *items) {
+            if (!IsAtOrBelow(item.renderer->Object(), subject)) continue;
+            stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
+        }
+    }
+    const TriangleStream::Stretch silhouette = stream.Close();
+
+    // A rectangle that fills the picture, parallel to the near plane and just past it.
+    static const Material kBothSides{.doubleSided = true};
+    const Vec3 ahead = view.eye.rotation * kForward;
+    const Vec3 across = view.eye.rotation * kRight * 1000.0f;
+    const Vec3 up = view.eye.rotation * kUp * 1000.0f;
+    const Vec3 middle = view.eye.position + ahead * (camera.nearClip + nearDepth);
+    Geometry plane;
+    for (const Vec3 corner :
+         {middle - across - up, middle + across - up, middle + across + up, middle - across + up})
+        plane.vertices.push_back({.position = corner, .normal = kZero});
+    plane.indices = {0, 1, 2, 0, 2, 3};
+    const Mat4 unmoved{1};
+    const DrawItem planeItem{.renderer = nullptr,
+                             .geometry = &plane,
+                             .material = &kBothSides,
+                             .firstMatrix = 0,
+                             .boneCount = 0,
+                             .tint = kWhite,
+                             .baseMapTransform = {1, 1, 0, 0},
+                             .shading = Shading::Plain,
+                             .distance = 0,
+                             .extent = {}};
+    stream.AddVisible(planeItem, std::span{&unmoved, 1}, view.eye.position);
+    const TriangleStream::Stretch nearPlane = stream.Close();
+
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    flat->Set("color", Vec4{0, 0, 1, 1});
+    stream.Draw(silhouette);
+    // Where the subject itself is nearest, its second drawing meets its own depth.
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    flat->Set("color", Vec4{0, 1, 1, 1});
+    stream.Draw(silhouette);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_GREATER);
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
+    flat->Set("color", Vec4{1, 0, 0, 1});
+    stream.Draw(nearPlane);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+
+    const int width = static_cast<int>(picture.x);
+    const int height = static_cast<int>(picture.y);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Renderer::Sighting sighting;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        sighting.covered += pixels[i + 2] > 127 ? 1 : 0;
+        sighting.shown += pixels[i + 1] > 127 ? 1 : 0;
+        sighting.nearPlane += pixels[i] > 127 ? 1 : 0;
+    }
+    return sighting;
 }
 
 void ScenePainter::CollectParticles(World& world, const View& view) {

@@ -33,6 +33,9 @@ public:
 
     /// Clears the window and leaves the scene's depth in it.
     Renderer::Stats Paint(const Camera& camera, int width, int height);
+    /// Straight after painting the camera's view, draws the meshes at or below `subject` against the
+    /// scene's depth, and a plane `nearDepth` past the near one, and counts the pixels of each that show.
+    Renderer::Sighting Sight(const Camera& camera, const SceneObject& subject, float nearDepth);
 
 private:
     enum class Pass { Shadows, Solid, Blended };
@@ -94,6 +97,8 @@ private:
     std::unordered_map<const Bitmap*, gl::Texture> textures;
     /// Large enough to have mipmaps, or a driver would compile shaders of their own for it.
     const Bitmap white = Bitmap::Filled(2, 2, kWhite);
+    std::optional<gl::Program> flat;  ///< One colour, for judging the picture.
+    std::optional<View> painted;      ///< The view painted last.
     Renderer::Stats stats;
 
     // Between the two threads, under the mutex.
