@@ -255,8 +255,9 @@ using Cache = std::map<const Mesh*, std::vector<Box>>;
 
 void AddTo(SceneObject& node, const std::vector<Bounds>& reach, Cache& cache) {
     if (node.name.starts_with("Ground") || node.layer == game::layers::kCameraSolid) return;
-    if (const auto* renderer = node.Get<MeshRenderer>();
-        renderer && renderer->mesh && Within(reach, renderer->mesh->LocalBounds(), node)) {
+    // What fades is looked through, and needs no boxes.
+    if (const auto* renderer = node.Get<MeshRenderer>(); renderer && renderer->mesh && !renderer->fades &&
+                                                         Within(reach, renderer->mesh->LocalBounds(), node)) {
         auto [entry, isNew] = cache.try_emplace(renderer->mesh.get());
         if (isNew) entry->second = BoxesOf(*renderer->mesh);
         if (!entry->second.empty()) {

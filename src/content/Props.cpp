@@ -28,6 +28,9 @@ SceneObject& AddScenery(SceneObject& parent, std::string_view name, const Pose& 
         if (node->name.starts_with("Solid_Barrier")) node->layer = game::layers::kBarrier;
         auto* renderer = node->Get<MeshRenderer>();
         if (renderer && node->name.starts_with("Ground")) renderer->castsShadow = false;
+        // What the camera may come close to stays whole: the floors, the lake and the run's cliffs.
+        if (renderer && (node->name.starts_with("Ground") || node->name.starts_with("Cliff")))
+            renderer->fades = false;
     }
     AddCameraSolids(object);
     return object;

@@ -153,7 +153,8 @@ protected:
                 const Vec3 way = AroundAxis(kUp, 90.0f * static_cast<float>(side) + 20) * kForward;
                 // Inside what can be walked into, such as a bush, else against its side.
                 for (const float out : {reach * 0.6f, reach + kLeaning}) {
-                    if (out < reach && prefix.starts_with("stall_")) continue;  // Its counter offers a sale.
+                    if (out < reach && (prefix.starts_with("stall_") || InSolid(centre + way * out)))
+                        continue;  // A stall's counter offers a sale; nobody stands inside a rock.
                     if (const auto point = Standing(centre + way * out)) {
                         spots.push_back({*point, "beside " + prefix});
                         break;
@@ -161,6 +162,12 @@ protected:
                 }
             }
         }
+    }
+
+    bool InSolid(Vec3 point) const {
+        return std::ranges::any_of(SolidBoxes(GetWorld()), [&](const Shape& box) {
+            return glm::length(Flattened(box.ClosestPoint(point) - point)) < kBodyRadius;
+        });
     }
 
     /// `count` places anywhere on the walkable ground.
@@ -254,13 +261,11 @@ TEST_F(CameraAudit, DayLevel) {
     for (const std::string& prop : kProps) AddBesideProps(spots, prop, 2);
     AddInTheOpen(spots, 12);
 
-    // A wave rolls past the player in the run, and the monster and a rival come close in the town.
+    // A wave rolls past a player who shelters from it, and the monster and a rival come close in the town.
     std::vector<Spot> company;
     for (int shelter = 0; shelter < 24; shelter += 4) {
-        if (const SceneObject* marker = GetWorld().SceneRoot().Find(fmt::format("Shelter_{:02}", shelter))) {
-            const Vec3 inTheRun = marker->Position() - marker->Forward() * 6.0f;
-            if (const auto point = Standing(inTheRun)) company.push_back({*point, "with a wave passing"});
-        }
+        if (const SceneObject* marker = GetWorld().SceneRoot().Find(fmt::format("Shelter_{:02}", shelter)))
+            company.push_back({marker->Position(), "with a wave passing"});
     }
     AddInTheOpen(company, 6);
     for (std::size_t i = company.size() - 6; i < company.size(); ++i)

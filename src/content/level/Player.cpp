@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NearEyeFade.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/level/GameManager.h"
 #include "game/level/Layers.h"
@@ -166,15 +165,17 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     follow.sensitivityX = 6;
     follow.sensitivityY = 3;
     follow.minVerticalAngle = 18;  // Also the pitch that a level begins with.
-    follow.maxVerticalAngle = 60;
+    follow.maxVerticalAngle = 55;  // Lift and steps up are off, so the view is never steeper than this.
     follow.defaultDistance = 9;
-    follow.minDistance = 0.25f;
-    follow.collisionLayers = {Layer::Default, game::layers::kCameraSolid};
+    // Only what cannot fade holds the camera in, and never onto the head.
+    follow.minDistance = 2;
+    follow.collisionLayers = {game::layers::kCameraSolid};
     follow.collisionRadius = 0.35f;
     // Only what truly stands in the line of sight makes the camera step in front of it; what a wider cast
     // would graze, the distance cast has already pulled it in before.
     follow.viewCheckRadius = 0.05f;
-    follow.wallHeightBoost = 0.6f;
+    follow.wallHeightBoost = 0;
+    follow.viewResolveSteps = 0;
     follow.wallBoostSpeed = 8;
     // Quick, so that the distance is where the distance cast wants it by the time the line of sight is
     // blocked, and the camera need not leap in front of a lamp or a bush and back.
@@ -217,13 +218,12 @@ void AddPlayer(Level& level) {
     reaction.animator = animator;
     reaction.movementComponents = {mobility};
 
-    level.manager.mainCamera = AddFollowCamera(level.root, player);
-    // Backed up against something tall, the camera comes so close to the head that the hat would fill
-    // the screen; the player fades out instead, and the view shows where it goes.
-    auto& fade = player.Add<NearEyeFade>();
-    fade.centre = kUp * kFocusHeight;
-    fade.shownFrom = 1.6f;
-    fade.goneWithin = 0.8f;
+    Camera& camera = AddFollowCamera(level.root, player);
+    // What stands between the camera and the player turns see-through, rather than the camera coming in.
+    camera.subject = player;
+    camera.subjectHeight = kBodyHeight;
+    camera.subjectRadius = kBodyRadius;
+    level.manager.mainCamera = camera;
     level.player = &hands;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ public:
     float farClip = 600;     ///< Metres.
     int priority = 0;
     Color background = Rgb(0x8FD3FF);  ///< Seen where the scene has no sky.
+
+    /// What the view is of, as an upright capsule that stands on its object. Whatever stands between it
+    /// and the eye, or in the near plane, turns see-through while it does, unless it cannot fade.
+    Ref<SceneObject> subject;
+    float subjectHeight = 0;  ///< Metres.
+    float subjectRadius = 0;
 
     /// The enabled camera of highest priority, the last enabled among equals. None when there is none.
     static Camera* Main(World& world);

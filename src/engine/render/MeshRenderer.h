@@ -18,6 +18,9 @@ public:
     /// the mesh is not drawn; its shadow stays, as that of an opaque mesh.
     Color tint = kWhite;
     bool castsShadow = true;
+    /// Whether it turns see-through where it hides the main camera's subject or holds its near plane.
+    /// What the camera may come close to, such as floors and cliffs, should not.
+    bool fades = true;
 
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = nullptr) : mesh(std::move(mesh)) {}
 

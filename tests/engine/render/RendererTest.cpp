@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
-#include "engine/render/NearEyeFade.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sky.h"
@@ -97,36 +96,55 @@ TEST_F(RendererTest, AnOpaqueMeshTintedTransparentShowsWhatIsBehindItAndAtNoneIs
     EXPECT_EQ(Cost().triangles, 2) << "the far card alone";
 }
 
-TEST_F(RendererTest, WhatIsNearTheEyeFadesOut) {
-    SceneObject& body = NewObject("Body", kAhead);
-    MeshRenderer& own = body.Add<MeshRenderer>(Mesh::Quad({2, 2}, {}));
-    MeshRenderer& held = body.AddChild("Held").Add<MeshRenderer>(Mesh::Quad({1, 1}, {}));
-    auto& fade = body.Add<NearEyeFade>();
-    fade.centre = kUp;
-    fade.shownFrom = 2;
-    fade.goneWithin = 1;
-    for (const auto& [eyeAt, opacity] : {std::pair{8.0f, 1.0f}, {8.5f, 0.5f}, {9.2f, 0.0f}, {7.0f, 1.0f}}) {
-        camera.Object().SetPosition({0, 1, eyeAt});
-        Step();
-        EXPECT_NEAR(own.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
-        EXPECT_NEAR(held.tint.a, opacity, 1e-4f) << "eye at " << eyeAt;
+/// The share of the pixels around the middle of the picture that are of `color`.
+float ShareOf(const Bitmap& frame, Vec3 color) {
+    int matching = 0;
+    for (int x = -8; x < 8; ++x) {
+        for (int y = -8; y < 8; ++y) {
+            matching +=
+                Near(Vec3{frame.At(test::HiddenWindow::kWidth / 2 + x, test::HiddenWindow::kHeight / 2 + y)},
+                     color, 0.05f)
+                    ? 1
+                    : 0;
+        }
     }
+    return static_cast<float>(matching) / 256;
+}
 
-    // What is put down while the body is faded, and what is switched off meanwhile, come back whole.
-    MeshRenderer& worn = body.AddChild("Worn").Add<MeshRenderer>(Mesh::Quad({1, 1}, {}));
-    camera.Object().SetPosition({0, 1, 9.2f});
+// What hides the camera's subject, or is cut by the near plane, turns see-through in a pattern of pixels
+// left out, over a short time and back, and what it leaves out hides nothing behind: it wrote no depth.
+TEST_F(RendererTest, WhatStandsBeforeTheSubjectFadesAwayAndBack) {
+    SceneObject& subject = NewObject("Subject", {0, -1, 10});
+    subject.AddChild("Body", kUp).Add<MeshRenderer>(Mesh::Quad({2, 2}, {.lit = false, .color = kBlue}));
+    camera.subject = subject;
+    camera.subjectHeight = 2;
+    camera.subjectRadius = 0.5f;
+    MeshRenderer& wall = Card({0, 0, 6}, {.lit = false, .color = kRed});
+    wall.Object().SetLocalScale({5, 5, 1});
+
     Step();
-    ASSERT_EQ(held.tint.a, 0);
-    held.Object().SetParent(nullptr);
-    worn.Object().SetActive(false);
-    Step();
-    EXPECT_EQ(held.tint.a, 1) << "put down";
-    EXPECT_EQ(own.tint.a, 0);
-    camera.Object().SetPosition({0, 1, 7});
-    Step();
-    worn.Object().SetActive(true);
-    EXPECT_EQ(own.tint.a, 1);
-    EXPECT_EQ(worn.tint.a, 1) << "switched off while faded";
+    const float early = ShareOf(renderer.ReadFrame(), kBlue);
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 0.5f) << "it fades over a moment";
+    RunFor(0.5f);
+    Bitmap frame = renderer.ReadFrame();
+    EXPECT_EQ(ShareOf(frame, kBlue), 1) << "wholly see-through before the subject";
+    EXPECT_EQ(Vec3{frame.At(kWidth / 2 - 150, kHeight / 2)}, Vec3(kRed)) << "whole away from it";
+
+    wall.Object().SetPosition({0, 0, 14});
+    RunFor(0.5f);
+    EXPECT_EQ(ShareOf(renderer.ReadFrame(), kBlue), 1) << "behind the subject it hides nothing";
+    wall.Object().SetPosition({0, 0, 6});
+    wall.fades = false;
+    RunFor(0.5f);
+    EXPECT_EQ(ShareOf(renderer.ReadFrame(), kRed), 1) << "what cannot fade stays whole";
+
+    // Across the near plane, what fades goes even where it hides no subject.
+    camera.subject = {};
+    wall.fades = true;
+    wall.Object().SetPosition({0, 0, camera.nearClip + 0.05f});
+    RunFor(0.5f);
+    EXPECT_EQ(ShareOf(renderer.ReadFrame(), kBlue), 1);
 }
 
 TEST_F(RendererTest, BaseMapOffsetBelongsToOneRenderer) {

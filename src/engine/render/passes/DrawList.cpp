@@ -15,6 +15,36 @@ constexpr float kDetailPixels = 3;      ///< Details that look smaller than this
 constexpr float kDetailTexels = 1.1f;   ///< The same in the shadow map.
 constexpr float kSmallestPixels = 3;    ///< Half the size of the smallest mesh that is drawn.
 constexpr float kShadowBlurTexels = 2;  ///< How far beyond a caster its shadow may be felt.
+constexpr float kFadeSeconds = 0.25f;   ///< From whole to see-through, and back.
+constexpr float kSightMargin = 0.3f;    ///< Metres around the subject's capsule that are kept clear.
+
+/// Whether the segment from `from` along `way` (its whole length) passes through the extent.
+bool Crosses(const Extent& extent, Vec3 from, Vec3 way) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = extent.centre[axis] - extent.half[axis];
+        const float high = extent.centre[axis] + extent.half[axis];
+        if (std::abs(way[axis]) < 1e-9f) {
+            if (from[axis] < low || from[axis] > high) return false;
+            continue;
+        }
+        float near = (low - from[axis]) / way[axis];
+        float far = (high - from[axis]) / way[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool IsAtOrBelow(const SceneObject& object, const SceneObject* root) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == root) return true;
+    }
+    return false;
+}
 
 Shading ShadingOf(const Material& material, float alpha, bool nearShadows) {
     if (material.surface == Surface::Blended || alpha < 1) return Shading::Blended;
@@ -46,17 +76,29 @@ struct DrawList::Sight {
     Frustum sun;
     float shadowTolerance;
     float shadowBlur;  ///< Metres.
+    float fadeStep;    ///< How far a fade moves in this frame.
+    const SceneObject* subject;
 };
 
-void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows) {
+void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows, const SceneObject* subject) {
+    ++frame;
+    const float fadeStep = static_cast<float>(std::clamp(view.now - lastNow, 0.0, 1.0)) / kFadeSeconds;
+    lastNow = view.now;
     pieces.Prune();
     matrices.clear();
     for (auto* list : {&casters, &solid, &blended}) list->clear();
 
-    const Sight sight{view, Frustum{view.viewProjection}, Frustum{shadows.ViewProjection()},
-                      kDetailTexels * shadows.TexelSize(), kShadowBlurTexels * shadows.TexelSize()};
+    const Sight sight{view,
+                      Frustum{view.viewProjection},
+                      Frustum{shadows.ViewProjection()},
+                      kDetailTexels * shadows.TexelSize(),
+                      kShadowBlurTexels * shadows.TexelSize(),
+                      fadeStep,
+                      subject};
     world.Use<Roster<MeshRenderer>>().ForEach(
         [&](const MeshRenderer& renderer) { Consider(renderer, sight); });
+    // What was not drawn in this frame starts whole when it is drawn again.
+    std::erase_if(fading, [&](const auto& entry) { return entry.second.frame != frame; });
     KeepCastersInSight(sight);
 
     // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame.
@@ -100,10 +142,12 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
                       .shading = ShadingOf(material, renderer.tint.a, nearShadows),
                       // Large things count as farther, so that floors come after what stands on them.
                       .distance = distance + glm::length(extent.half),
-                      .extent = extent};
+                      .extent = extent,
+                      .fade = 0};
 
         const float tolerance = kDetailPixels * sight.view.pixelSize * distance;
         if (sight.camera.Touches(extent) && renderer.tint.a > 0) {
+            if (item.shading != Shading::Blended) item.fade = Fade(renderer, piece, extent, sight);
             item.geometry = &piece.Within(tolerance / scale);
             (item.shading == Shading::Blended ? blended : solid).push_back(item);
         }
@@ -112,6 +156,31 @@ void DrawList::Consider(const MeshRenderer& renderer, const Sight& sight) {
             casters.push_back(item);
         }
     }
+}
+
+float DrawList::Fade(const MeshRenderer& renderer, const Piece& piece, const Extent& extent,
+                     const Sight& sight) {
+    const View& view = sight.view;
+    const Vec3 eye = view.eye.position;
+    bool inTheWay = false;
+    if (renderer.fades) {
+        // What the near plane may cut, and what lies across the lines from the eye to the subject's axis.
+        inTheWay = extent.DistanceTo(eye) < kNearFade + view.nearClip;
+        if (!inTheWay && view.subject) {
+            const Extent widened{extent.centre, extent.half + view.subjectRadius + kSightMargin};
+            const auto [low, high] = *view.subject;
+            for (const float share : {0.0f, 0.5f, 1.0f}) {
+                inTheWay = inTheWay || Crosses(widened, eye, Lerp(low, high, share) - eye);
+            }
+        }
+        inTheWay = inTheWay && !IsAtOrBelow(renderer.Object(), sight.subject);
+    }
+    const auto found = fading.find({&renderer, &piece});
+    if (found == fading.end() && !inTheWay) return 0;
+    Fading& entry = found != fading.end() ? found->second : fading[{&renderer, &piece}];
+    entry.fade = std::clamp(entry.fade + (inTheWay ? sight.fadeStep : -sight.fadeStep), 0.0f, 1.0f);
+    entry.frame = frame;
+    return entry.fade;
 }
 
 void DrawList::KeepCastersInSight(const Sight& sight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/passes/PieceCache.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class MeshRenderer;
+class SceneObject;
 class ShadowMap;
 class World;
 
@@ -27,6 +29,8 @@ struct DrawItem {
     Shading shading;
     float distance;  ///< Metres from the eye.
     Extent extent;   ///< Where it is in the world.
+    /// How far it has faded where it hides the subject or meets the near plane: 0 not at all, 1 wholly.
+    float fade;
 };
 
 /// Finds what a view shows and what shades it, each in the detail that it deserves.
@@ -36,7 +40,11 @@ public:
     std::vector<DrawItem> solid;    ///< By shading and base map, then from front to back.
     std::vector<DrawItem> blended;  ///< From back to front.
 
-    void Gather(World& world, const View& view, const ShadowMap& shadows);
+    /// Fades what stands in the way of `subject`, the view's, which itself never fades.
+    void Gather(World& world, const View& view, const ShadowMap& shadows, const SceneObject* subject);
+
+    /// Metres past the near plane within which what it cuts is see-through.
+    static constexpr float kNearFade = 0.9f;
 
     std::span<const Mat4> MatricesOf(const DrawItem& item) const {
         return std::span{matrices}.subspan(item.firstMatrix, 1 + item.boneCount);
@@ -49,8 +57,29 @@ private:
     /// Lets go of the casters whose shadows can fall on nothing that the camera sees.
     void KeepCastersInSight(const Sight& sight);
 
+    /// Moves the fade of a piece of a renderer towards whether it is in the way, and returns it.
+    float Fade(const MeshRenderer& renderer, const Piece& piece, const Extent& extent, const Sight& sight);
+
+    struct Fading {
+        float fade = 0;
+        std::uint64_t frame = 0;  ///< The last in which it was drawn.
+    };
+    struct PieceOf {
+        const MeshRenderer* renderer;
+        const Piece* piece;
+        bool operator==(const PieceOf&) const = default;
+    };
+    struct HashPiece {
+        std::size_t operator()(const PieceOf& key) const {
+            return std::hash<const void*>{}(key.renderer) * 31 + std::hash<const void*>{}(key.piece);
+        }
+    };
+
     PieceCache pieces;
     std::vector<Mat4> matrices;
+    std::unordered_map<PieceOf, Fading, HashPiece> fading;  ///< Those that are not whole.
+    std::uint64_t frame = 0;
+    double lastNow = 0;
 };
 
 }  // namespace engine

@@ -41,7 +41,16 @@ View ViewOf(const Camera& camera, const Sky* sky, int width, int height) {
             .viewProjection = camera.ViewProjection(static_cast<float>(width) / static_cast<float>(height)),
             .pixelSize = 2 * std::tan(glm::radians(camera.fieldOfView) / 2) / static_cast<float>(height),
             .daylight = sky ? sky->daylight : Daylight{},
-            .seconds = static_cast<float>(std::fmod(camera.GetTime().now, kWaterPeriod))};
+            .seconds = static_cast<float>(std::fmod(camera.GetTime().now, kWaterPeriod)),
+            .now = camera.GetTime().now,
+            .nearClip = camera.nearClip,
+            .subject = camera.subject ? std::optional{std::array{
+                                            camera.subject->Position() + kUp * camera.subjectRadius,
+                                            camera.subject->Position() +
+                                                kUp * std::max(camera.subjectHeight - camera.subjectRadius,
+                                                               camera.subjectRadius)}}
+                                      : std::nullopt,
+            .subjectRadius = camera.subjectRadius};
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ Renderer::Stats ScenePainter::Paint(const Camera& camera, int width, int height)
     if (isNewLighting) lighting.emplace(fine);
     ShadowMap& shadows = lighting->shadows;
     shadows.Aim(view);
-    drawList.Gather(world, view, shadows);
+    drawList.Gather(world, view, shadows, camera.subject.Get());
     CollectParticles(world, view);
     stream.Rewind(kHalfStream, kHalfStream);
     {
@@ -158,7 +167,8 @@ Renderer::Sighting ScenePainter::Sight(const Camera& camera, const SceneObject& 
                              .baseMapTransform = {1, 1, 0, 0},
                              .shading = Shading::Plain,
                              .distance = 0,
-                             .extent = {}};
+                             .extent = {},
+                             .fade = 0};
     stream.AddVisible(planeItem, std::span{&unmoved, 1}, view.eye.position);
     const TriangleStream::Stretch nearPlane = stream.Close();
 
@@ -211,9 +221,12 @@ void ScenePainter::CollectParticles(World& world, const View& view) {
 
 void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
     for (const Shading shading : shadings) {
-        lighting->shaders.Use(shading, view, lighting->shadows);
-        BindTexture(white, true);
-        stream.DrawNothing();
+        for (const bool dithered : {false, true}) {
+            if (dithered && shading == Shading::Blended) continue;
+            lighting->shaders.Use(shading, dithered, view, lighting->shadows);
+            BindTexture(white, true);
+            stream.DrawNothing();
+        }
     }
     look.reset();
 }
@@ -238,7 +251,7 @@ void ScenePainter::DrawPass(Pass pass, const View& view) {
 
 void ScenePainter::Draw(const Call& call, const View& view) {
     if (call.look.pass != Pass::Shadows && look != call.look) {
-        lighting->shaders.Use(call.look.shading, view, lighting->shadows);
+        lighting->shaders.Use(call.look.shading, call.look.dithered, view, lighting->shadows);
         BindTexture(call.look.baseMap ? *call.look.baseMap : white, true);
         look = call.look;
     }
@@ -291,7 +304,7 @@ void ScenePainter::Write(const View& view) {
 
 void ScenePainter::WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view) {
     for (const DrawItem& item : items) {
-        Continue({pass, item.shading, item.material->baseMap});
+        Continue({pass, item.shading, item.material->baseMap, item.fade > 0});
         MakeRoom(*item.geometry);
         stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
     }

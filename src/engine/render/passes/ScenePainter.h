@@ -45,6 +45,7 @@ private:
         Pass pass;
         Shading shading;
         const Bitmap* baseMap;
+        bool dithered = false;
 
         bool operator==(const Look&) const = default;
     };

@@ -1,6 +1,7 @@
 #include "engine/render/passes/SurfaceShaders.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/render/passes/ShadowMap.h"
@@ -16,6 +17,9 @@ constexpr std::array kFeatures{
     "#define WATER\n",
     "#define TEXTURED\n#define BLENDED\n",
 };
+
+constexpr float kSightMargin =
+    0.5f;  ///< Metres around the subject's capsule that are kept clear on the screen.
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -37,6 +41,9 @@ out vec3 map;  // The place in the base map, and opacity.
 #endif
 #ifdef WATER
 out vec4 ripples;  // Two places in the base map, which drift across each other.
+#endif
+#ifdef DITHERED
+out float fading;
 #endif
 
 void main() {
@@ -61,6 +68,9 @@ void main() {
     vec2 place = vec2(position.x, position.z + position.y) / 14.0;
     ripples = vec4(place + seconds * vec2(0.02, 0.03), place.yx * 0.61 - seconds * vec2(0.01, 0.02)) + uv.xyxy;
 #endif
+#ifdef DITHERED
+    fading = color.a;
+#endif
 }
 )";
 
@@ -79,6 +89,15 @@ in vec3 map;
 #ifdef WATER
 in vec4 ripples;
 #endif
+#ifdef DITHERED
+uniform vec2 sightFrom, sightTo;  // The subject's axis on the screen, in pixels.
+uniform float sightRadius;        // Pixels.
+uniform float sightDepth;         // Metres from the eye: nearer than this hides the subject.
+uniform float nearFade;           // Metres from the eye within which everything fades.
+in float fading;
+const float kPattern[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                     3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+#endif
 out vec4 pixel;
 
 float Sunlit(vec3 place) {
@@ -93,6 +112,16 @@ float Sunlit(vec3 place) {
 }
 
 void main() {
+#ifdef DITHERED
+    float depth = 1.0 / gl_FragCoord.w;
+    vec2 along = sightTo - sightFrom;
+    vec2 here = gl_FragCoord.xy - sightFrom;
+    float off = length(here - along * clamp(dot(here, along) / max(dot(along, along), 1e-6), 0.0, 1.0));
+    float inSight = depth < sightDepth ? 1.0 - smoothstep(0.75 * sightRadius, sightRadius, off) : 0.0;
+    float inNear = 1.0 - smoothstep(0.6 * nearFade, nearFade, depth);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    if (fading * max(inSight, inNear) > (kPattern[cell.y * 4 + cell.x] + 0.5) / 16.0) discard;
+#endif
     vec4 color = vec4(shade.rgb, 1.0);
 #ifdef SHADOWED
     vec2 fromMiddle = shadow.xy - 0.5;
@@ -117,21 +146,57 @@ void main() {
 
 }  // namespace
 
+void SurfaceShaders::SetSight(const gl::Program& program, const View& view) {
+    program.Set("nearFade", view.nearClip + DrawList::kNearFade);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Vec2 size{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+    float depth = 0;
+    std::array<Vec2, 2> ends{};
+    float radius = 0;
+    if (view.subject) {
+        depth = std::numeric_limits<float>::max();
+        for (int end = 0; end < 2; ++end) {
+            const Vec4 clip = view.viewProjection * Vec4{(*view.subject)[end], 1};
+            depth = std::min(depth, clip.w);
+            if (clip.w > view.nearClip) ends[end] = (Vec2{clip} / clip.w * 0.5f + 0.5f) * size;
+            radius = std::max(radius, (view.subjectRadius + kSightMargin) /
+                                          (std::max(clip.w, view.nearClip) * view.pixelSize));
+        }
+        // Behind the eye, the subject is hidden by nothing in front.
+        if (depth <= view.nearClip)
+            depth = 0;
+        else
+            depth -= 0.5f * view.subjectRadius;
+    }
+    program.Set("sightFrom", ends[0]);
+    program.Set("sightTo", ends[1]);
+    program.Set("sightRadius", radius);
+    program.Set("sightDepth", depth);
+}
+
 SurfaceShaders::SurfaceShaders(bool softShadows) {
     const std::string quality = softShadows ? "#define SOFT_SHADOWS\n" : "";
-    for (const char* features : kFeatures) {
-        const gl::Program& program =
-            programs.emplace_back(kVertexShader, kFragmentShader, quality + features);
-        program.Use();
-        program.Set("baseMap", kBaseMapUnit);
-        program.Set("shadowMap", kShadowUnit);
+    // Blended surfaces do not fade: there are only those without, then those with.
+    for (const std::string dithering : {"", "#define DITHERED\n"}) {
+        for (const char* features : kFeatures) {
+            if (!dithering.empty() && features == kFeatures.back()) continue;
+            const gl::Program& program =
+                programs.emplace_back(kVertexShader, kFragmentShader, quality + features + dithering);
+            program.Use();
+            program.Set("baseMap", kBaseMapUnit);
+            program.Set("shadowMap", kShadowUnit);
+        }
     }
 }
 
-void SurfaceShaders::Use(Shading shading, const View& view, const ShadowMap& shadows) const {
+void SurfaceShaders::Use(Shading shading, bool dithered, const View& view, const ShadowMap& shadows) const {
     const Daylight& light = view.daylight;
-    const gl::Program& program = programs[static_cast<std::size_t>(shading)];
+    const std::size_t index = static_cast<std::size_t>(shading);
+    const gl::Program& program =
+        programs[dithered && shading != Shading::Blended ? kFeatures.size() + index : index];
     program.Use();
+    if (dithered) SetSight(program, view);
     program.Set("viewProjection", view.viewProjection);
     program.Set("shadowMatrix", shadows.ViewProjection());
     program.Set("shadowLift", 0.4f * shadows.TexelSize());

@@ -17,9 +17,13 @@ public:
     /// `softShadows` looks shadows up four times instead of once.
     explicit SurfaceShaders(bool softShadows);
 
-    void Use(Shading shading, const View& view, const ShadowMap& shadows) const;
+    /// A `dithered` surface leaves out, in an even pattern, a share of its pixels by how far it has faded
+    /// (its vertices' alpha), where it lies in front of the view's subject or close to the eye.
+    void Use(Shading shading, bool dithered, const View& view, const ShadowMap& shadows) const;
 
 private:
+    static void SetSight(const gl::Program& program, const View& view);
+
     std::vector<gl::Program> programs;
 };
 

@@ -126,6 +126,11 @@ void TriangleStream::AddVisible(const DrawItem& item, std::span<const Mat4> matr
     if (item.tint != kWhite) {
         for (Vertex& vertex : added) vertex.color = Tinted(vertex.color, item.tint);
     }
+    // An opaque surface has no use for its alpha but to say how far it has faded.
+    if (item.fade > 0) {
+        const auto fade = static_cast<std::uint8_t>(std::lround(item.fade * 255));
+        for (Vertex& vertex : added) vertex.color.a = fade;
+    }
     if (item.material->baseMap) {
         const Vec2 tiling{item.baseMapTransform};
         const Vec2 offset = glm::fract(Vec2{item.baseMapTransform.z, item.baseMapTransform.w});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/Sky.h"
 
 namespace engine {
@@ -11,6 +14,11 @@ struct View {
     float pixelSize;  ///< Metres that a pixel covers at a distance of one metre.
     Daylight daylight;
     float seconds;  ///< Drives the water.
+    double now;     ///< Seconds, for fading.
+    float nearClip;
+    /// The camera's subject: the ends of its capsule's axis and its radius, if it has one.
+    std::optional<std::array<Vec3, 2>> subject;
+    float subjectRadius;
 };
 
 }  // namespace engine
