@@ -158,6 +158,12 @@ TEST_F(TownPlayTest, CashEarnedWhileThePlayerStandsOnThePadIsPaidAtTheNextStepAc
     EXPECT_EQ(Record().playerMoney, waiting);
     EXPECT_EQ(slot.storedCash, 0);
     EXPECT_TRUE(ScreenShows("+ $" + GameManager::FormatMoney(waiting)));
+
+    // What comes in straight after waits a moment, so that the pop-up of the collection can be read.
+    slot.storedCash = 1;
+    ASSERT_TRUE(WalkTo(slot.Object().Position() - kRight, 0.3f));
+    EXPECT_EQ(Record().playerMoney, waiting);
+    EXPECT_TRUE(ScreenShows("+ $" + GameManager::FormatMoney(waiting)));
 }
 
 /// A jump against a base's low wall meets something drawn, wherever along it, up to where it is stopped.
