@@ -135,8 +135,6 @@ TEST_F(ShopPlayTest, TheGearStallShowsTheWeaponsOverAPageLeftActive) {
     EXPECT_FALSE(GameManager::Instance->PauseGame);
     EXPECT_TRUE(Driver().CanTouch("Card_weapon_1"));
     for (int id = 1; id <= 6; ++id) EXPECT_FALSE(Driver().CanTouch(fmt::format("Card_character_{}", id)));
-    // Only the tab of the page on top stands out.
-    EXPECT_GT(Named("WeaponsTab").LocalScale().x, Named("CharactersTab").LocalScale().x);
     Driver().TapKey(Key::Escape);
     EXPECT_FALSE(IsOnScreen("ShopPanel"));
 }

@@ -97,8 +97,8 @@ TEST_F(TownPlayTest, WhatIsPickedUpStolenAndEarnedIsThereAfterTheNextStart) {
     EXPECT_EQ(log.problems, std::vector<std::string>{});
 }
 
-/// What a press takes is what the picture that it was made on marked, though another gizmit comes nearer
-/// before the press reaches the game.
+/// What a press takes is what the picture marked. A touch lands on the picture it was made on, so it takes
+/// that one though another gizmit comes nearer before the press reaches the game; the key looks again.
 TEST_F(TownPlayTest, APickUpTakesTheMarkedGizmitWhoseLabelsLeadTheOthers) {
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "by key" : "by touch");
@@ -125,12 +125,12 @@ TEST_F(TownPlayTest, APickUpTakesTheMarkedGizmitWhoseLabelsLeadTheOthers) {
         EXPECT_GT(labels(free[0])->LocalScale().x, labels(free[1])->LocalScale().x);
         EXPECT_GT(labels(free[0])->Get<Canvas>()->sortOrder, labels(free[2])->Get<Canvas>()->sortOrder);
 
-        free[1]->Object().SetPosition(at + kRight * 0.5f);
         Input& input = GetWorld().Use<Input>();
         if (byKey) {
             input.PressKey(Key::E);
             input.ReleaseKey(Key::E);
         } else {
+            free[1]->Object().SetPosition(at + kRight * 0.5f);
             const Vec2 button =
                 GetWorld().Use<Ui>().ScreenBoxOf(*Driver().FindOnScreen("PickUp")).value().Centre();
             input.PressPointer(100, button);
@@ -138,7 +138,9 @@ TEST_F(TownPlayTest, APickUpTakesTheMarkedGizmitWhoseLabelsLeadTheOthers) {
         }
         Step();
         EXPECT_EQ(Hands().carriedGizmit(), free[0]);
-        EXPECT_EQ(mark.Marked(), free[1]) << "the next one in reach";
+        if (!byKey) {
+            EXPECT_EQ(mark.Marked(), free[1]) << "the next one in reach";
+        }
     }
 }
 

@@ -26,11 +26,9 @@ class BalanceLabel final : public Component {
     std::optional<std::int64_t> shown;
 };
 
-/// Lights and raises the tab of the page on top. The gear stall shows the weapon page without hiding another.
+/// Lights the tab of the page on top. The gear stall shows the weapon page without hiding another.
 class TabLights final : public Component {
 public:
-    Ref<ShopManagerScript> shop;
-
     /// In the order in which the pages are drawn.
     void Add(SceneObject& page, Button& button) { tabs.push_back({page, button}); }
 
@@ -46,9 +44,7 @@ private:
         for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
             const bool lit = tab->page->IsActive() && !covered;
             covered |= lit;
-            if (std::exchange(tab->lit, lit) == lit) continue;
-            SetHue(*tab->button, lit ? Hue::Yellow : Hue::Blue);
-            if (shop) shop->SetButtonScale(tab->button, lit ? shop->activeScale : shop->inactiveScale);
+            if (std::exchange(tab->lit, lit) != lit) SetHue(*tab->button, lit ? Hue::Yellow : Hue::Blue);
         }
     }
 
@@ -81,7 +77,6 @@ void AddShop(SceneObject& root) {
     AddCoinCounter(dialog.panel, "ShopBalance", purse).Object().Add<BalanceLabel>();
 
     auto& lights = dialog.root.Add<TabLights>();
-    lights.shop = shop;
     float x = -434;
     const auto addTab = [&](const std::string& caption, std::string_view icon, SceneObject& page,
                             void (ShopManagerScript::*show)()) -> Button& {

@@ -31,11 +31,9 @@ void PlayerGizmitBuyer::OnStart() {
 }
 
 void PlayerGizmitBuyer::OnUpdate(float) {
-    // The key takes the gizmit that the last picture marked, as the button does, whose click comes before
-    // this search.
-    if (nearest && GetWorld().Use<Input>().KeyDown(Key::E)) TryBuy();
     DetectNearest();
     UpdateBuyButton();
+    if (nearest && GetWorld().Use<Input>().KeyDown(Key::E)) TryBuy();
 }
 
 void PlayerGizmitBuyer::DetectNearest() {

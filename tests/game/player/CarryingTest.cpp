@@ -52,7 +52,6 @@ protected:
 
     Gizmit& TakeFromLane(int sellPrice = 5) {
         Gizmit& gizmit = AddGizmit(1, sellPrice);
-        Step();  // The key takes what the last picture marked.
         driver.TapKey(Key::E);
         return gizmit;
     }
@@ -76,7 +75,6 @@ TEST_F(Carrying, TheNearestFreeGizmitIsPickedUpUntilTheHandsAreFull) {
     Gizmit& near = AddGizmit(-1);
     near.StartVisibilityTimer(5, {});
     player.ToggleBaseBall();
-    Step();
     driver.TapKey(Key::E);
 
     EXPECT_EQ(player.carriedGizmit(), &near);
@@ -215,7 +213,6 @@ TEST_F(Carrying, AKnockDownScattersAllWhereTheHitLandedToBePickedUpAgain) {
     player.DropCarriedGizmits(kZero);
     EXPECT_EQ(drops, 1);
 
-    Step();
     driver.TapKey(Key::E);
     EXPECT_TRUE(player.IsCarrying());
 }
