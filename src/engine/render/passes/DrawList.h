@@ -43,8 +43,9 @@ public:
     /// Fades what stands in the way of `subject`, the view's, which itself never fades.
     void Gather(World& world, const View& view, const ShadowMap& shadows, const SceneObject* subject);
 
-    /// Metres past the near plane within which what it cuts is see-through.
-    static constexpr float kNearFade = 0.9f;
+    /// Metres past the near plane within which what fades is see-through, the nearer the more, so that a
+    /// bough or a bush by the camera does not fill the screen.
+    static constexpr float kNearFade = 2.4f;
 
     std::span<const Mat4> MatricesOf(const DrawItem& item) const {
         return std::span{matrices}.subspan(item.firstMatrix, 1 + item.boneCount);
