@@ -101,10 +101,11 @@ void DrawList::Gather(World& world, const View& view, const ShadowMap& shadows, 
     std::erase_if(fading, [&](const auto& entry) { return entry.second.frame != frame; });
     KeepCastersInSight(sight);
 
-    // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame.
+    // The geometry settles ties, so that surfaces in one plane do not swap from frame to frame. What fades
+    // keeps together, as it is drawn in calls of its own.
     std::ranges::sort(solid, {}, [](const DrawItem& item) {
-        return std::tuple{item.shading, item.material->baseMap, item.distance, item.firstMatrix,
-                          item.geometry};
+        return std::tuple{item.shading,  item.fade > 0,    item.material->baseMap,
+                          item.distance, item.firstMatrix, item.geometry};
     });
     std::ranges::sort(blended, {}, [](const DrawItem& item) {
         return std::tuple{-item.distance, item.firstMatrix, item.geometry};
