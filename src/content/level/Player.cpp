@@ -183,9 +183,10 @@ Camera& AddFollowCamera(SceneObject& root, const SceneObject& player) {
     // The player's drawn pose is already smooth between physics steps, so the focus keeps up with it at
     // every frame rate a screen shows rather than trailing a run by a body's width.
     follow.pivotSmooth = 150;
-    // How quickly the camera takes up a new place round the focus; any quicker, and it leaps when
-    // something it looks past makes it step aside.
-    follow.lookSmooth = 40;
+    // The camera takes up its place round the smoothed focus within the frame at every frame rate a screen
+    // shows: any lag behind a player who runs sideways would turn the view, and the controls with it. The
+    // focus and the distance are smoothed already, and nothing but the ground and the cliffs moves it aside.
+    follow.lookSmooth = 1000;
 
     // The view until there is a player to follow.
     const Quat view = player.Rotation() * AroundAxis(kRight, follow.minVerticalAngle);

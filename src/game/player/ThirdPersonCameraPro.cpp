@@ -52,21 +52,18 @@ void ThirdPersonCameraPro::OnLateUpdate(float dt) {
     _settle = false;
 }
 
-/// The camera keeps to the orbit round the smoothed focus: its way there is smoothed in the orbit's own
-/// frame, so that however the player runs, the view looks along the yaw and only the look axes turn it.
 void ThirdPersonCameraPro::Place(float dt) {
     const Vec3 focus = _target->Position() + kUp * pivotOffset.y + _target->Right() * pivotOffset.x;
     const Quat orbit = Orbit();
     const Vec3 back = orbit * -kForward;
     const Vec3 shoulder = orbit * shoulderOffset;
-    const Vec3 offset = Object().Position() - _currentFocusPosition;
     _currentFocusPosition = _settle ? focus : Lerp(_currentFocusPosition, focus, dt * pivotSmooth);
 
     const bool pulledIn = FitDistance(shoulder, back, dt, _settle);
     const Vec3 wanted =
         _currentFocusPosition + kUp * _currentHeightOffset + shoulder + back * _currentDistance;
-    const Vec3 place = ClearView(wanted, pulledIn) - _currentFocusPosition;
-    Object().SetPosition(_currentFocusPosition + (_settle ? place : Lerp(offset, place, dt * lookSmooth)));
+    const Vec3 place = ClearView(wanted, pulledIn);
+    Object().SetPosition(_settle ? place : Lerp(Object().Position(), place, dt * lookSmooth));
     Object().LookAt(_currentFocusPosition);
 }
 

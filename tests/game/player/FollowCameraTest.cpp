@@ -73,14 +73,16 @@ TEST_F(FollowCamera, SnapsBehindAPlayerWhoJumpedWhenTold) {
     EXPECT_TRUE(Near(rig.Position(), kFocus + Vec3{4, 0.62f, 151.8f}, 0.01f));
 }
 
+/// With a camera that takes up its place within the frame, as the levels' does, only the look axes turn it.
 TEST_F(FollowCamera, KeepsItsHeadingWhateverWayThePlayerGoes) {
+    follow.lookSmooth = 1000;
     Settled();
     // Far in one frame, and turned, as a long frame of a fast run or a push may bring.
     body.SetWorldPose({{12, 0, 0}, AroundAxis(kUp, 90)});
     Step();
     EXPECT_NEAR(rig.Forward().x, 0, 1e-4f);
 
-    // Sideways at a run, at a high frame rate: the view trails the player, never turns to it.
+    // Sideways at a run, at a high frame rate: the view follows the player, never turns to it.
     for (int frame = 1; frame <= 300; ++frame) {
         body.SetWorldPose({{12 + 0.3f * static_cast<float>(frame), 0, 0}});
         world.Step(1 / 144.0f);
