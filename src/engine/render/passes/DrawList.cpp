@@ -165,8 +165,11 @@ float DrawList::Fade(const MeshRenderer& renderer, const Piece& piece, const Ext
     const Vec3 eye = view.eye.position;
     bool inTheWay = false;
     if (renderer.fades) {
-        // What the near plane may cut, and what lies across the lines from the eye to the subject's axis.
-        inTheWay = extent.DistanceTo(eye) < kNearFade + view.nearClip;
+        // What the near plane may cut, and what lies across the lines from the eye to the subject's axis. A
+        // view that follows someone also sees past what looms beside it; one with nothing to follow, such as
+        // a menu's stage, keeps what it frames close by.
+        const float nearReach = view.subject ? kNearFade : kNearFadeWithoutSubject;
+        inTheWay = extent.DistanceTo(eye) < nearReach + view.nearClip;
         if (!inTheWay && view.subject) {
             const Extent widened{extent.centre, extent.half + view.subjectRadius + kSightMargin};
             const auto [low, high] = *view.subject;

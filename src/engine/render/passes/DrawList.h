@@ -44,8 +44,10 @@ public:
     void Gather(World& world, const View& view, const ShadowMap& shadows, const SceneObject* subject);
 
     /// Metres past the near plane within which what fades is see-through, the nearer the more, so that a
-    /// bough or a bush by the camera does not fill the screen.
-    static constexpr float kNearFade = 2.4f;
+    /// bough, a bush, a sign or a portal by the camera does not fill the screen.
+    static constexpr float kNearFade = 4;
+    /// The same for a view that follows no subject.
+    static constexpr float kNearFadeWithoutSubject = 2.4f;
 
     std::span<const Mat4> MatricesOf(const DrawItem& item) const {
         return std::span{matrices}.subspan(item.firstMatrix, 1 + item.boneCount);

@@ -19,7 +19,7 @@ constexpr std::array kFeatures{
 };
 
 constexpr float kSightMargin =
-    0.5f;  ///< Metres around the subject's capsule that are kept clear on the screen.
+    1.0f;  ///< Metres around the subject's capsule that are kept clear on the screen.
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -147,7 +147,8 @@ void main() {
 }  // namespace
 
 void SurfaceShaders::SetSight(const gl::Program& program, const View& view) {
-    program.Set("nearFade", view.nearClip + DrawList::kNearFade);
+    program.Set("nearFade",
+                view.nearClip + (view.subject ? DrawList::kNearFade : DrawList::kNearFadeWithoutSubject));
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Vec2 size{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
