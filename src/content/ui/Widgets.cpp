@@ -183,7 +183,11 @@ SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, 
 
 Text& AddSignText(SceneObject& marker, std::string text, Vec2 size, Color fill) {
     SceneObject& board = marker.AddChild("Board");
-    AddWorldCanvas(board, size, 60 + 8 * size.x).faceCamera = false;
+    Canvas& canvas = AddWorldCanvas(board, size, 60 + 8 * size.x);
+    canvas.faceCamera = false;
+    // Gone by the time it comes as near the eye as the meshes that fade there, so that a sign's letters
+    // beside the camera do not stand over the view after its board has faded.
+    canvas.nearFade = 5.5f;
     return board.AddChild("Label").Add<Text>(std::move(text), size.y * 0.7f, fill);
 }
 

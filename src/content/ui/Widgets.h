@@ -75,7 +75,7 @@ void Breathe(SceneObject& widget, float scale, float seconds);
 /// A canvas in the world, `size` metres large, that turns to the camera and is gone at `fadeEnd` metres.
 /// It also fades between the camera and the player, where it would loom.
 SceneObject& AddBillboard(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float fadeEnd);
-/// Text that fills the board of `size` metres behind a sign's marker.
+/// Text that fills the board of `size` metres behind a sign's marker, and fades out close to the camera.
 Text& AddSignText(SceneObject& marker, std::string text, Vec2 size, Color fill = kWhite);
 
 }  // namespace content
