@@ -30,6 +30,15 @@ protected:
         return NewObject("Card", position).Add<MeshRenderer>(Mesh::Quad({2, 2}, material));
     }
 
+    /// A blue card 10 m ahead, the camera's subject.
+    void FollowBlueSubject() {
+        SceneObject& subject = NewObject("Subject", {0, -1, 10});
+        subject.AddChild("Body", kUp).Add<MeshRenderer>(Mesh::Quad({2, 2}, {.lit = false, .color = kBlue}));
+        camera.subject = subject;
+        camera.subjectHeight = 2;
+        camera.subjectRadius = 0.5f;
+    }
+
     SceneObject& Gizmit(Vec3 position) {
         SceneObject& object = NewObject("Gizmit", position);
         test::GameAssets().Get<Model>("models/gizmits/zestling.glb").Instantiate(object);
@@ -114,13 +123,9 @@ float ShareOf(const Bitmap& frame, Vec3 color) {
 // What hides the camera's subject, or is cut by the near plane, turns see-through in a pattern of pixels
 // left out, over a short time and back, and what it leaves out hides nothing behind: it wrote no depth.
 TEST_F(RendererTest, WhatStandsBeforeTheSubjectFadesAwayAndBack) {
-    SceneObject& subject = NewObject("Subject", {0, -1, 10});
-    subject.AddChild("Body", kUp).Add<MeshRenderer>(Mesh::Quad({2, 2}, {.lit = false, .color = kBlue}));
-    camera.subject = subject;
-    camera.subjectHeight = 2;
-    camera.subjectRadius = 0.5f;
+    FollowBlueSubject();
     MeshRenderer& wall = Card({0, 0, 6}, {.lit = false, .color = kRed});
-    wall.Object().SetLocalScale({5, 5, 1});
+    wall.Object().SetLocalScale({2.5f, 1, 1});
 
     Step();
     const float early = ShareOf(renderer.ReadFrame(), kBlue);
@@ -129,7 +134,7 @@ TEST_F(RendererTest, WhatStandsBeforeTheSubjectFadesAwayAndBack) {
     RunFor(0.5f);
     Bitmap frame = renderer.ReadFrame();
     EXPECT_EQ(ShareOf(frame, kBlue), 1) << "wholly see-through before the subject";
-    EXPECT_EQ(Vec3{frame.At(kWidth / 2 - 150, kHeight / 2)}, Vec3(kRed)) << "whole away from it";
+    EXPECT_EQ(Vec3{frame.At(kWidth / 2 - 100, kHeight / 2)}, Vec3(kRed)) << "whole away from it";
 
     wall.Object().SetPosition({0, 0, 14});
     RunFor(0.5f);
@@ -144,6 +149,24 @@ TEST_F(RendererTest, WhatStandsBeforeTheSubjectFadesAwayAndBack) {
     wall.fades = true;
     wall.Object().SetPosition({0, 0, camera.nearClip + 0.05f});
     RunFor(0.5f);
+    EXPECT_EQ(ShareOf(renderer.ReadFrame(), kBlue), 1);
+}
+
+// What would fill much of the view fades wholly as far as a little short of the subject, and beyond that only
+// where it hides the subject.
+TEST_F(RendererTest, WhatLoomsLargeBeforeTheSubjectFadesWhole) {
+    FollowBlueSubject();
+    MeshRenderer& wall = Card({0, 0, 6}, {.lit = false, .color = kRed});
+    wall.Object().SetLocalScale({5, 5, 1});
+    const Vec3 aside{-2.5f, 0, 0};
+
+    RunFor(0.5f);
+    EXPECT_EQ(SeenAt(wall.Object().Position() + aside), Vec3(kBlack)) << "see-through away from the subject";
+    EXPECT_EQ(ShareOf(renderer.ReadFrame(), kBlue), 1);
+
+    wall.Object().SetPosition({0, 0, 9.2f});
+    RunFor(0.5f);
+    EXPECT_EQ(SeenAt(wall.Object().Position() + aside), Vec3(kRed)) << "whole beside the subject";
     EXPECT_EQ(ShareOf(renderer.ReadFrame(), kBlue), 1);
 }
 

@@ -31,6 +31,8 @@ struct DrawItem {
     Extent extent;   ///< Where it is in the world.
     /// How far it has faded where it hides the subject or meets the near plane: 0 not at all, 1 wholly.
     float fade;
+    /// Metres from the eye within which it is see-through as far as it has faded.
+    float nearReach;
 };
 
 /// Finds what a view shows and what shades it, each in the detail that it deserves.
@@ -44,10 +46,15 @@ public:
     void Gather(World& world, const View& view, const ShadowMap& shadows, const SceneObject* subject);
 
     /// Metres past the near plane within which what fades is see-through, the nearer the more, so that a
-    /// bough, a bush, a sign or a portal by the camera does not fill the screen.
+    /// bough, a bush, a sign or a portal by the camera does not fill the screen. What would take much of
+    /// the view fades farther out.
     static constexpr float kNearFade = 4;
     /// The same for a view that follows no subject.
     static constexpr float kNearFadeWithoutSubject = 2.4f;
+
+    /// Metres from the eye in front of which something hides the subject of `view`; 0 if it has none in
+    /// front of the eye.
+    static float SubjectDepth(const View& view);
 
     std::span<const Mat4> MatricesOf(const DrawItem& item) const {
         return std::span{matrices}.subspan(item.firstMatrix, 1 + item.boneCount);
@@ -60,8 +67,10 @@ private:
     /// Lets go of the casters whose shadows can fall on nothing that the camera sees.
     void KeepCastersInSight(const Sight& sight);
 
-    /// Moves the fade of a piece of a renderer towards whether it is in the way, and returns it.
-    float Fade(const MeshRenderer& renderer, const Piece& piece, const Extent& extent, const Sight& sight);
+    /// Moves the fade of a piece of a renderer towards whether it is in the way, and says how far out it
+    /// fades, the farther the more of the view that `shape` would take.
+    void Fade(const MeshRenderer& renderer, const Piece& piece, DrawItem& item, const Extent& shape,
+              const Sight& sight);
 
     struct Fading {
         float fade = 0;

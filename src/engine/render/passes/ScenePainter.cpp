@@ -168,7 +168,8 @@ Renderer::Sighting ScenePainter::Sight(const Camera& camera, const SceneObject& 
                              .shading = Shading::Plain,
                              .distance = 0,
                              .extent = {},
-                             .fade = 0};
+                             .fade = 0,
+                             .nearReach = 0};
     stream.AddVisible(planeItem, std::span{&unmoved, 1}, view.eye.position);
     const TriangleStream::Stretch nearPlane = stream.Close();
 
@@ -221,9 +222,9 @@ void ScenePainter::CollectParticles(World& world, const View& view) {
 
 void ScenePainter::Rehearse(std::initializer_list<Shading> shadings, const View& view) {
     for (const Shading shading : shadings) {
-        for (const bool dithered : {false, true}) {
-            if (dithered && shading == Shading::Blended) continue;
-            lighting->shaders.Use(shading, dithered, view, lighting->shadows);
+        for (const float nearReach : {0.0f, DrawList::kNearFade}) {
+            if (nearReach > 0 && shading == Shading::Blended) continue;
+            lighting->shaders.Use(shading, nearReach, view, lighting->shadows);
             BindTexture(white, true);
             stream.DrawNothing();
         }
@@ -251,7 +252,7 @@ void ScenePainter::DrawPass(Pass pass, const View& view) {
 
 void ScenePainter::Draw(const Call& call, const View& view) {
     if (call.look.pass != Pass::Shadows && look != call.look) {
-        lighting->shaders.Use(call.look.shading, call.look.dithered, view, lighting->shadows);
+        lighting->shaders.Use(call.look.shading, call.look.nearReach, view, lighting->shadows);
         BindTexture(call.look.baseMap ? *call.look.baseMap : white, true);
         look = call.look;
     }
@@ -304,7 +305,7 @@ void ScenePainter::Write(const View& view) {
 
 void ScenePainter::WriteItems(Pass pass, const std::vector<DrawItem>& items, const View& view) {
     for (const DrawItem& item : items) {
-        Continue({pass, item.shading, item.material->baseMap, item.fade > 0});
+        Continue({pass, item.shading, item.material->baseMap, item.fade > 0 ? item.nearReach : 0});
         MakeRoom(*item.geometry);
         stream.AddVisible(item, drawList.MatricesOf(item), view.eye.position);
     }

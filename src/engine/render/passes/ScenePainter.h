@@ -45,7 +45,7 @@ private:
         Pass pass;
         Shading shading;
         const Bitmap* baseMap;
-        bool dithered = false;
+        float nearReach = 0;  ///< How far from the eye what fades is see-through; 0 where nothing fades.
 
         bool operator==(const Look&) const = default;
     };

@@ -1,7 +1,6 @@
 #include "engine/render/passes/SurfaceShaders.h"
 
 #include <array>
-#include <limits>
 #include <string>
 
 #include "engine/render/passes/ShadowMap.h"
@@ -93,7 +92,7 @@ in vec4 ripples;
 uniform vec2 sightFrom, sightTo;  // The subject's axis on the screen, in pixels.
 uniform float sightRadius;        // Pixels.
 uniform float sightDepth;         // Metres from the eye: nearer than this hides the subject.
-uniform float nearFade;           // Metres from the eye within which everything fades.
+uniform float nearFade;           // Metres from the eye within which the surface fades.
 in float fading;
 const float kPattern[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
                                      3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
@@ -118,7 +117,7 @@ void main() {
     vec2 here = gl_FragCoord.xy - sightFrom;
     float off = length(here - along * clamp(dot(here, along) / max(dot(along, along), 1e-6), 0.0, 1.0));
     float inSight = depth < sightDepth ? 1.0 - smoothstep(0.75 * sightRadius, sightRadius, off) : 0.0;
-    float inNear = 1.0 - smoothstep(0.6 * nearFade, nearFade, depth);
+    float inNear = 1.0 - smoothstep(max(0.6 * nearFade, nearFade - 1.6), nearFade, depth);
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
     if (fading * max(inSight, inNear) > (kPattern[cell.y * 4 + cell.x] + 0.5) / 16.0) discard;
 #endif
@@ -146,34 +145,25 @@ void main() {
 
 }  // namespace
 
-void SurfaceShaders::SetSight(const gl::Program& program, const View& view) {
-    program.Set("nearFade",
-                view.nearClip + (view.subject ? DrawList::kNearFade : DrawList::kNearFadeWithoutSubject));
+void SurfaceShaders::SetSight(const gl::Program& program, const View& view, float nearReach) {
+    program.Set("nearFade", nearReach);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Vec2 size{static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
-    float depth = 0;
     std::array<Vec2, 2> ends{};
     float radius = 0;
     if (view.subject) {
-        depth = std::numeric_limits<float>::max();
         for (int end = 0; end < 2; ++end) {
             const Vec4 clip = view.viewProjection * Vec4{(*view.subject)[end], 1};
-            depth = std::min(depth, clip.w);
             if (clip.w > view.nearClip) ends[end] = (Vec2{clip} / clip.w * 0.5f + 0.5f) * size;
             radius = std::max(radius, (view.subjectRadius + kSightMargin) /
                                           (std::max(clip.w, view.nearClip) * view.pixelSize));
         }
-        // Behind the eye, the subject is hidden by nothing in front.
-        if (depth <= view.nearClip)
-            depth = 0;
-        else
-            depth -= 0.5f * view.subjectRadius;
     }
     program.Set("sightFrom", ends[0]);
     program.Set("sightTo", ends[1]);
     program.Set("sightRadius", radius);
-    program.Set("sightDepth", depth);
+    program.Set("sightDepth", DrawList::SubjectDepth(view));
 }
 
 SurfaceShaders::SurfaceShaders(bool softShadows) {
@@ -191,13 +181,14 @@ SurfaceShaders::SurfaceShaders(bool softShadows) {
     }
 }
 
-void SurfaceShaders::Use(Shading shading, bool dithered, const View& view, const ShadowMap& shadows) const {
+void SurfaceShaders::Use(Shading shading, float nearReach, const View& view, const ShadowMap& shadows) const {
+    const bool dithered = nearReach > 0;
     const Daylight& light = view.daylight;
     const std::size_t index = static_cast<std::size_t>(shading);
     const gl::Program& program =
         programs[dithered && shading != Shading::Blended ? kFeatures.size() + index : index];
     program.Use();
-    if (dithered) SetSight(program, view);
+    if (dithered) SetSight(program, view, nearReach);
     program.Set("viewProjection", view.viewProjection);
     program.Set("shadowMatrix", shadows.ViewProjection());
     program.Set("shadowLift", 0.4f * shadows.TexelSize());

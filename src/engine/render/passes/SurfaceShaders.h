@@ -17,12 +17,13 @@ public:
     /// `softShadows` looks shadows up four times instead of once.
     explicit SurfaceShaders(bool softShadows);
 
-    /// A `dithered` surface leaves out, in an even pattern, a share of its pixels by how far it has faded
-    /// (its vertices' alpha), where it lies in front of the view's subject or close to the eye.
-    void Use(Shading shading, bool dithered, const View& view, const ShadowMap& shadows) const;
+    /// A surface with a `nearReach` leaves out, in an even pattern, a share of its pixels by how far it has
+    /// faded (its vertices' alpha), where it lies in front of the view's subject or within so many metres
+    /// of the eye. One without, 0, is drawn whole.
+    void Use(Shading shading, float nearReach, const View& view, const ShadowMap& shadows) const;
 
 private:
-    static void SetSight(const gl::Program& program, const View& view);
+    static void SetSight(const gl::Program& program, const View& view, float nearReach);
 
     std::vector<gl::Program> programs;
 };
