@@ -40,6 +40,43 @@ def rock(colour):
     return rough.grounded()
 
 
+def boulder(colour, radius, height, random):
+    """One rough stone, its middle on the origin."""
+    rough = lathe([(radius, -0.15), (radius * 1.08, height * 0.5), (0, height)], colour, 5, False)
+    rough = rough.turn(random.uniform(0, 72))
+    return rough.warp(lambda p: p + Vector([random.uniform(-0.08, 0.08) for _ in 'xyz'])).grounded()
+
+
+def scree(stone, length, depth, seed):
+    """Rubble fallen at a crag's foot, from the rock at z = 0 out to its toe at z = depth, along x from 0 to
+    length: a slope under the rock, and a row of boulders along its toe that says where the way ends. Pieces
+    made alike meet without a seam."""
+    random = Random(seed)
+    steps = 3
+    profile = ((depth - 0.5, 0.02, 0), (depth * 0.55, 0.6, 0.12), (0.7, 1.25, 0.2), (-0.6, 1.8, 0.1))
+    rows = [[(length * i / steps, height + random.uniform(-jitter, jitter) * (0 < i < steps),
+              out + random.uniform(-jitter, jitter) * (0 < i < steps)) for i in range(steps + 1)]
+            for out, height, jitter in profile]
+    light, dark = c.lighter(stone, 0.12), c.darker(stone, 0.18)
+    slope = loft(rows, bands(c.mix(stone, dark, 0.5), stone, light), closed=False).grounded(0.3)
+    # The ends are closed, for where the rubble turns a corner into another's.
+    start = [row[0] for row in rows] + [(0, 0, rows[-1][0][2])]
+    end = [row[-1] for row in rows] + [(length, 0, rows[-1][-1][2])]
+    caps = polygon(start, dark) + polygon(end[::-1], dark)
+    stones = []
+    x = random.uniform(0.3, 0.8)
+    while x < length - 0.3:
+        radius = random.uniform(0.45, 0.75)
+        stones.append(boulder(random.choice((stone, light, dark)), radius, random.uniform(0.6, 1.05), random)
+                      .at(x, 0, depth - radius * 0.95))
+        if random.random() < 0.3:
+            up = random.uniform(0.8, depth * 0.6)
+            stones.append(boulder(random.choice((stone, dark)), random.uniform(0.35, 0.55), 0.6, random)
+                          .at(x + random.uniform(-0.5, 0.5), 1.25 * (1 - up / depth) + 0.1, up))
+        x += random.uniform(1.2, 1.7)
+    return slope + caps + join(stones)
+
+
 def tuft(leaves):
     blade = lathe([(0.13, 0), (0, 0.7)], c.WHITE, 3).turn(22, 'X').at(z=0.08)
     return blade.around(3).gradient(*leaves)

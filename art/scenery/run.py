@@ -1,7 +1,7 @@
 """The day world's long run: a canyon in three stretches, with shelters cut into both sides."""
 
 from collections import namedtuple
-from math import sin
+from math import atan2, degrees, sin
 
 import colours as c
 import land
@@ -16,6 +16,13 @@ BAY = 50  # Each bay has one shelter a side, half way along.
 SHELTER_WIDTH, SHELTER_DEPTH = 14, 14
 CLIFF = 12  # Length of wall that one block makes.
 CLIFF_HEIGHT = 6
+# Rubble keeps bodies this far off the crags, so that a camera behind whoever leans on it stays in the open.
+FOOT = 2.5
+SCREE = 4  # Metres of rubble that one piece makes.
+BACK_FACE = HALF + SHELTER_DEPTH - 0.45  # Of the crag at the back of a shelter.
+EDGE_FACE = 0.3  # The crags along the town's edge and at the run's end stand this far short of their lines.
+TOWN_SIDE = 63  # Where the town's hedge stops bodies, along the crags.
+TOWN_EDGE = START - EDGE_FACE - FOOT  # Where the town's ground ends under the crags.
 
 Stretch = namedtuple('Stretch', 'name colour lawn trail stone leaves flower trees boxes')
 STRETCHES = (
@@ -64,7 +71,9 @@ def shelter_posts():
 
 def _shelter_floor():
     floor = patch(rounded(SHELTER_WIDTH + 4, SHELTER_DEPTH + 2), c.MINT).at(z=-SHELTER_DEPTH / 2 - 1)
-    sill = join(patch(rounded(1.75, 1), (c.TEAL, c.WHITE)[i % 2], 0.03).at(1.75 * i - 6.125, 0, -0.5) for i in range(8))
+    stripe = (SHELTER_WIDTH - 2 * FOOT) / 5
+    sill = join(patch(rounded(stripe, 1), (c.TEAL, c.WHITE)[i % 2], 0.03).at(stripe * (i - 2), 0, -0.5)
+                for i in range(5))
     emblem = patch(SHIELD, c.WHITE, 0.03).sized(3.4, 1, 3.4) + patch(SHIELD, c.TEAL, 0.06).sized(2.9, 1, 2.9)
     emblem += patch(TICK, c.WHITE, 0.12).sized(-3, 1, 3)
     arrows = join(chevron(c.WHITE, 0.03).sized(1.6, 1, 1.2).turn(180).at(z=z) for z in (2, 4.2))
@@ -81,12 +90,29 @@ def _cliff(model, random, stretch, x, z, height=1.0, width=1.0):
                    y=CLIFF_HEIGHT * height, size=1.25)
 
 
+def _scree(model, stone, a, b, out):
+    """Rubble along the foot of a crag whose face runs from a to b, (x, z) points, spilling out to `out`."""
+    yaw = degrees(atan2(*out))
+    along = (out[1], -out[0])
+    start, end = sorted((a, b), key=lambda p: p[0] * along[0] + p[1] * along[1])
+    length = abs((end[0] - start[0]) * along[0] + (end[1] - start[1]) * along[1])
+    pieces = max(1, round(length / SCREE))
+    for i in range(pieces):
+        x, z = (start[k] + (end[k] - start[k]) * i / pieces for k in (0, 1))
+        model.prop(nature.scree, x, z, stone, SCREE, FOOT, i % 4, yaw=yaw,
+                   scale=(length / pieces / SCREE, 1, 1))
+
+
 def _shelter(model, random, stretch, side, z):
     back = HALF + SHELTER_DEPTH
     model.ground(_shelter_floor().turn(-side * 90).at(side * HALF, 0, z))
     model.prop(shelter_posts, side * HALF, z, yaw=-side * 90)
     model.next_marker('Shelter', side * (HALF + 7), 0, z, -side * 90)
     model.prop(nature.cliff, side * (back + 2.8), z, stretch.stone, stretch.lawn, scale=(0.5, 1.2, 1.9))
+    mouth, face = SHELTER_WIDTH / 2, side * BACK_FACE
+    _scree(model, stretch.stone, (face, z - mouth), (face, z + mouth), (-side, 0))
+    for end in (-1, 1):
+        _scree(model, stretch.stone, (side * (HALF - FOOT), z + end * mouth), (face, z + end * mouth), (0, -end))
 
 
 def _trail(stretch, z0):
@@ -108,6 +134,12 @@ def _bay(model, random, stretch, z0):
         for z in (z0, z0 + 11.6, z0 + BAY - 11.6):
             if z > START:
                 _cliff(model, random, stretch, side * (HALF + 8.3), z, width=1.3)
+        first = z0 == START
+        ahead = z0 + BAY / 2 - SHELTER_WIDTH / 2
+        _scree(model, stretch.stone, (side * HALF, z0 - FOOT if first else z0), (side * HALF, ahead + FOOT), (-side, 0))
+        last = z0 + BAY >= END
+        behind = z0 + BAY / 2 + SHELTER_WIDTH / 2
+        _scree(model, stretch.stone, (side * HALF, behind - FOOT), (side * HALF, END if last else z0 + BAY), (-side, 0))
         for z in (z0 + random.uniform(5, 15), z0 + random.uniform(35, 45)):
             make, colours = random.choice(((nature.bush, stretch.leaves), (nature.rock, c.STONE_LIGHT)))
             land.plant(model, random, make, side * (HALF - 0.1), z, colours)
@@ -146,16 +178,18 @@ def _prizes(model, stretch, z0):
 
 
 def _colliders(model):
+    """Walls where the rubble at the crags' feet ends."""
     tall, back = (0, land.WALL_HEIGHT), HALF + SHELTER_DEPTH
     model.solid('Floor', (-back, back), (-4, 0), (START, END))
-    model.solid('Wall', (-back, back), tall, (END, END + land.WALL_THICKNESS))
+    end = END - EDGE_FACE - FOOT
+    model.solid('Wall', (-back, back), tall, (end, END + land.WALL_THICKNESS))
     mouths = [z + BAY / 2 for z in range(START, END, BAY)]
-    starts = [START] + [z + SHELTER_WIDTH / 2 for z in mouths]
-    ends = [z - SHELTER_WIDTH / 2 for z in mouths] + [END]
+    starts = [TOWN_EDGE] + [z + SHELTER_WIDTH / 2 - FOOT for z in mouths]
+    ends = [z - SHELTER_WIDTH / 2 + FOOT for z in mouths] + [end]
     for side in (-1, 1):
-        model.solid('Wall', (side * back, side * (back + land.WALL_THICKNESS)), tall, (START, END))
+        model.solid('Wall', (side * (BACK_FACE - FOOT), side * (back + land.WALL_THICKNESS)), tall, (START, END))
         for span in zip(starts, ends):
-            model.solid('Wall', (side * HALF, side * back), tall, span)
+            model.solid('Wall', (side * (HALF - FOOT), side * back), tall, span)
 
 
 def _ends(model, random):
@@ -164,8 +198,11 @@ def _ends(model, random):
         for x in range(HALF, 130, CLIFF):
             _cliff(model, random, common, side * (x + 6.4), START + 6.2)
         _cliff(model, random, epic, side * (HALF + 6.4), END)
+        _scree(model, common.stone, (side * (HALF - FOOT), START - EDGE_FACE), (side * TOWN_SIDE, START - EDGE_FACE),
+               (0, -1))
     for x in range(-HALF, HALF + 1, CLIFF):
         _cliff(model, random, epic, x, END + 6.2, 1.8)
+    _scree(model, epic.stone, (-HALF, END - EDGE_FACE), (HALF, END - EDGE_FACE), (0, -1))
     model.prop(nature.crystals, 0, END + 14, c.GILT, y=10, scale=6)
     model.ground(land.rectangle(-40, END, 40, END + 8, epic.lawn[0]))
 
@@ -184,4 +221,4 @@ def add(model, random):
     model.marker('WaveStart', 0, 0, END - 2)
     model.marker('WaveEnd', 0, 0, START + 8)
     model.marker('Monster', 0, 0, START + 130, 180)
-    model.marker('PortalRun', HALF + SHELTER_DEPTH - 2, 0, START + STRETCH_LENGTH + BAY / 2, -90)
+    model.marker('PortalRun', BACK_FACE - FOOT - 1, 0, START + STRETCH_LENGTH + BAY / 2, -90)

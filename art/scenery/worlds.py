@@ -83,7 +83,7 @@ def day_world():
     streets.lay(model, range(-half_width, half_width, 4), range(back, run.START, 4), random)
     model.solid('Floor', (-half_width, half_width), (-4, 0), (back, run.START))
     for side in (-1, 1):
-        model.solid('Wall', (side * 38, side * 70), (0, land.WALL_HEIGHT), (run.START, run.START + 12))
+        model.solid('Wall', (side * 38, side * 70), (0, land.WALL_HEIGHT), (run.TOWN_EDGE, run.START + 12))
         model.ground(land.rectangle(side * 40, run.START, side * 100, run.START + 6, c.LAWN[0]))
     land.outskirts(model, random, half_width, back, run.START)
     land.meadow(model, random, (-60, 60), (-58, 43), 110, is_free)

@@ -35,7 +35,9 @@ constexpr float kClosest = 2;    ///< Metres from the focus.
 
 constexpr float kBodyRadius = 0.45f;  ///< The player's collider.
 constexpr float kLeaning = kBodyRadius + 0.1f;
-constexpr float kApart = 1.5f;  ///< Metres between spots along a wall.
+constexpr float kApart = 1.5f;    ///< Metres between spots along a wall.
+constexpr float kCliffApart = 6;  ///< Along the cliffs, which are long and much alike.
+constexpr float kByCliff = 5;     ///< Metres from a wall's face to the rock it keeps bodies off.
 constexpr int kYaws = 12;
 constexpr float kHighestPitch = 45;
 constexpr float kFirstSettle = 1.0f;  ///< Seconds.
@@ -135,6 +137,39 @@ protected:
                         return glm::distance(spot.point, *point) < kApart;
                     }))
                     spots.push_back({*point, what});
+            }
+        }
+    }
+
+    /// Against each face of the tall walls that keep bodies off what holds the camera, every few metres and
+    /// at their ends: along the run, in the shelters' backs and sides, and along the town's edge.
+    void AddAgainstCliffs(std::vector<Spot>& spots) const {
+        std::vector<Shape> rock;
+        for (const BoxCollider* box : GetWorld().FindAll<BoxCollider>()) {
+            if (box->Object().layer == game::layers::kCameraSolid) rock.push_back(box->WorldShape());
+        }
+        const auto byRock = [&](Vec3 point) {
+            return std::ranges::any_of(rock, [&](const Shape& box) {
+                return glm::length(Flattened(box.ClosestPoint(point) - point)) < kByCliff;
+            });
+        };
+        for (const Shape& wall : SolidBoxes(GetWorld())) {
+            if (wall.halfSize.y < 3) continue;
+            for (int face = 0; face < 4; ++face) {
+                const Vec3 out = AroundAxis(kUp, 90.0f * static_cast<float>(face)) * kForward;
+                const Vec3 along = glm::cross(kUp, out);
+                const float depth = std::abs(out.x) * wall.halfSize.x + std::abs(out.z) * wall.halfSize.z;
+                const float width = std::abs(along.x) * wall.halfSize.x + std::abs(along.z) * wall.halfSize.z;
+                for (float across = -width;; across = std::min(across + kCliffApart, width)) {
+                    const Vec3 flat = out * (depth + kLeaning) + along * across;
+                    const auto point = Standing(wall.center + wall.rotation * flat - kUp * wall.halfSize.y);
+                    if (point && !InSolid(*point) && byRock(*point) &&
+                        std::ranges::none_of(spots, [&](const Spot& spot) {
+                            return glm::distance(spot.point, *point) < kApart;
+                        }))
+                        spots.push_back({*point, "against the cliffs"});
+                    if (across >= width) break;
+                }
             }
         }
     }
@@ -258,6 +293,7 @@ TEST_F(CameraAudit, DayLevel) {
         spots.push_back({marker->Position(), fmt::format("in shelter {}", shelter)});
         AddAgainstBoxes(spots, marker->Position(), 5, fmt::format("against shelter {}'s cliffs", shelter));
     }
+    AddAgainstCliffs(spots);
     for (const std::string& prop : kProps) AddBesideProps(spots, prop, 2);
     AddInTheOpen(spots, 12);
 

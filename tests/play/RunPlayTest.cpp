@@ -111,7 +111,7 @@ TEST_F(RunPlayTest, WhoeverFollowsTheTrailAtAWarningEndsUpToldThatTheyAreSafeAnd
         const char* told;  ///< At the trail's end.
     } cases[] = {{"between two shelters", Named("FreePoint_00").Position() + kForward * 4.0f, "Safe here"},
                  {"by the wall, past a shelter's mouth",
-                  {std::copysign(22.5f, shelter.x), 0, shelter.z + 10},
+                  {std::copysign(20.8f, shelter.x), 0, shelter.z + 10},
                   "Safe here"},
                  {"just inside the run", line + kForward * 3.0f, nullptr}};
     for (const auto& [where, stand, told] : cases) {
@@ -199,7 +199,8 @@ TEST_F(RunPlayTest, OnAShelterSillThePlayerIsToldItIsSafeAndIs) {
 
 /// Drawn on the ground, as the camera shows it: the chevrons point at the beacon, whichever side it is on.
 TEST_F(RunPlayTest, TheTrailsChevronsPointTowardsTheBeaconOnScreen) {
-    const Vec3 between = Named("FreePoint_00").Position() + kForward * 4.0f;
+    // Where the way to the nearest shelter runs straight through its mouth.
+    const Vec3 between = Named("FreePoint_00").Position() + kForward * 14.0f;
     for (const float right : {-8.0f, 8.0f}) {
         ASSERT_TRUE(WalkTo(between + kRight * right, 0.5f)) << right;
         ASSERT_TRUE(RunUntil([&] { return Named("SafetyBeacon").IsActiveInHierarchy(); }, 40)) << right;

@@ -52,10 +52,10 @@ constexpr float kWaveLead = 160;
 // The run, in metres, as its model lays it out.
 constexpr float kRunHalfWidth = 24;
 constexpr float kMouthHalfWidth = 20;  ///< Of the way into the run, less a margin.
-constexpr Vec2 kShelterFloor{14, 14};
-constexpr float kSillReach = 0.25f;   ///< With more of one's body on the sill than off it.
-constexpr float kShelterSpot = 3.5f;  ///< From a shelter's middle towards its mouth.
-constexpr float kBeaconHeight = 5;    ///< Below the cliff tops, so that it shows through the mouth.
+constexpr Vec2 kShelterFloor{9, 14};   ///< The mouth between the rubble, and the alcove to its crag.
+constexpr float kSillReach = 0.25f;    ///< With more of one's body on the sill than off it.
+constexpr float kShelterSpot = 3.5f;   ///< From a shelter's middle towards its mouth.
+constexpr float kBeaconHeight = 5;     ///< Below the cliff tops, so that it shows through the mouth.
 
 /// Low on the town's side of a point, clear of the labels that its gizmit wears.
 Text& AddPointLabel(SceneObject& point) {

@@ -9,8 +9,8 @@ using namespace engine;
 namespace {
 
 // In metres.
-constexpr float kDoorstep = 2;  ///< Out of a shelter's mouth, from which one walks straight in.
-constexpr float kPostClearance = 1.5f;
+constexpr float kDoorstep = 2;          ///< Out of a shelter's mouth, from which one walks straight in.
+constexpr float kPostClearance = 1.5f;  ///< Of the rubble either side of the mouth.
 
 }  // namespace
 
