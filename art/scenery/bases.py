@@ -85,7 +85,8 @@ def rival_base():
     model.part('Walls', _walls(model, width, depth, wall) + join(stone).both_sides())
     model.part('SignBoard', sign.at(0, 6, front))
     rug = patch(rounded(5, 16, 1), c.WHITE, 0.06) + patch(rounded(4, 15, 0.7), c.darker(c.WHITE, 0.18), 0.09)
-    model.part('Tint', join(tinted).both_sides() + rug)
+    model.part('Tint', join(tinted).both_sides())
+    model.part('GroundTint', rug)  # Floor, like the ground, that the camera may come close to.
     model.ground(_floor(width, depth, 3, (c.mix(c.STONE, c.WHITE, 0.45), c.mix(c.STONE, c.WHITE, 0.25))))
 
     _markers(model, front, [(x, z) for z in (5, 0, -5) for x in (-5.5, 5.5)], 6)

@@ -137,7 +137,8 @@ void AddRivalBase(Level& level, const SceneObject& site, const Rival& rival) {
     SceneObject& building = AddScenery(level.root, "rival_base", site.WorldPose());
     building.name = rival.title;
     AddGlassOverBarriers(building, kRivalWallTop);
-    Marker(building, "Tint").Get<MeshRenderer>()->tint = rival.color;
+    for (const char* part : {"Tint", "GroundTint"})
+        Marker(building, part).Get<MeshRenderer>()->tint = rival.color;
 
     BaseController& base = AddBase(building, BaseController::OwnerType::Enemy, {7, 1.6f});
     base.enemyName = rival.title;
