@@ -19,6 +19,9 @@ namespace {
 constexpr float kShowRate = 4;  ///< Opacity per second, as a label comes back. It goes at once.
 /// Fainter than this by its distance or the size of its letters, a label hides no other.
 constexpr float kLeastBlocking = 0.2f;
+/// Metres nearer the eye than the camera's subject that a label must be to stand in front of it, rather
+/// than over its head or at its side.
+constexpr float kInFront = 1;
 
 bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -73,6 +76,24 @@ LabelLayout::Eye LabelLayout::EyeOf(const Camera& camera) const {
             .toClip = projection * view,
             .nearClip = camera.nearClip,
             .pixelsPerMetre = projection[1][1] * screen.y / 2};
+}
+
+std::optional<LabelLayout::Subject> LabelLayout::SubjectOf(const Camera& camera, const Eye& eye) {
+    const SceneObject* subject = camera.subject.Get();
+    if (!subject) return std::nullopt;
+    const Vec3 foot = subject->Position();
+    const float radius = camera.subjectRadius;
+    std::optional<Box> box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = foot + Vec3{corner & 1 ? radius : -radius, corner & 2 ? camera.subjectHeight : 0,
+                                    corner & 4 ? radius : -radius};
+        const Vec4 clip = eye.toClip * Vec4{at, 1};
+        if (clip.w < eye.nearClip) return std::nullopt;
+        const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * eye.screen;
+        box = Including(box, {pixel, pixel});
+    }
+    const Vec3 middle = foot + kUp * (camera.subjectHeight / 2);
+    return Subject{*box, glm::distance(eye.pose.position, middle) - radius};
 }
 
 LabelLayout::Sight LabelLayout::Measure(const Canvas& canvas, const Eye& eye) const {
@@ -141,6 +162,11 @@ void LabelLayout::OnPresent() {
 
     const Eye eye = EyeOf(*camera);
     const Box screen{Vec2{margin}, eye.screen - margin};
+    const std::optional<Subject> subject = SubjectOf(*camera, eye);
+    const auto hidesSubject = [&](const Box& box, float distance) {
+        return subject && distance + kInFront < subject->distance && Overlap(box, subject->box);
+    };
+    const float dt = world.GetTime().unscaledDelta;
     placed.clear();
     for (Canvas* label : world.Use<Ui>().WorldCanvases()) {
         const Vec3 seen = eye.view * Vec4{label->Object().Position(), 1};
@@ -153,6 +179,8 @@ void LabelLayout::OnPresent() {
         if (label->faceCamera && sight.box) {
             placed.push_back({label, seen.z, distance, *sight.box, legibility});
         } else {
+            const bool clear = !sight.box || !hidesSubject(*sight.box, distance);
+            label->clearance = clear ? std::min(label->clearance + kShowRate * dt, 1.0f) : 0.0f;
             label->shown = label->clearance * legibility;
         }
     }
@@ -161,14 +189,13 @@ void LabelLayout::OnPresent() {
         return std::pair{-a.label->sortOrder, a.depth} < std::pair{-b.label->sortOrder, b.depth};
     });
 
-    const float dt = world.GetTime().unscaledDelta;
     taken.clear();
     for (const Placed& candidate : placed) {
         const auto crosses = [&](const Box& other) { return Overlap(candidate.box, other); };
         // One that the edge of the screen cuts can no more be read than one under a control.
         const bool within = screen.Contains(candidate.box.min) && screen.Contains(candidate.box.max);
-        const bool clear =
-            within && std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
+        const bool clear = within && !hidesSubject(candidate.box, candidate.distance) &&
+                           std::ranges::none_of(pieces, crosses) && std::ranges::none_of(taken, crosses);
         Canvas& label = *candidate.label;
         label.clearance = clear ? std::min(label.clearance + kShowRate * dt, 1.0f) : 0.0f;
         label.shown = label.clearance * candidate.legibility;

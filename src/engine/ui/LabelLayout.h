@@ -13,11 +13,12 @@ class Canvas;
 class World;
 
 /// Keeps the labels in the world clear of what the screen shows over them, and of one another. A label is a
-/// world canvas that turns to the camera; signs, which do not, are left alone. A label hides where it
-/// would cross a control, or anything of less than half the screen that a screen canvas draws (a banner, the
-/// balance, a notice), a nearer label or the edge of the screen; it fades back once it is clear. Labels and
-/// signs alike fade out as their letters grow too small to read, rather than blur into other words. Reach
-/// it with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
+/// world canvas that turns to the camera; signs, which do not, are part of the scenery. A label hides where
+/// it would cross a control, or anything of less than half the screen that a screen canvas draws (a banner,
+/// the balance, a notice), a nearer label or the edge of the screen; it fades back once it is clear. Labels
+/// and signs alike hide where they would stand in front of the camera's subject, as what else stands there
+/// fades, and fade out as their letters grow too small to read, rather than blur into other words. Reach it
+/// with `GetWorld().Use<LabelLayout>()`: it works from then on, after each frame's movement.
 class LabelLayout final : public System {
 public:
     /// Room kept all round the screen's pieces and inside its edges, as a fraction of the screen's height, so
@@ -64,7 +65,14 @@ private:
         float pixelsPerMetre;  ///< Of something face on, one metre ahead.
     };
 
+    /// Where the camera's subject shows, and how far the eye is from its near side.
+    struct Subject {
+        Box box;
+        float distance;
+    };
+
     Eye EyeOf(const Camera& camera) const;
+    static std::optional<Subject> SubjectOf(const Camera& camera, const Eye& eye);
     Sight Measure(const Canvas& canvas, const Eye& eye) const;
 
     void OnPresent() override;

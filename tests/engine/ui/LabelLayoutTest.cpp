@@ -58,6 +58,28 @@ TEST_F(LabelLayoutTest, OfLabelsThatWouldLieOnOneAnotherTheNearerShows) {
     EXPECT_EQ(far.shown, 1);
 }
 
+TEST_F(LabelLayoutTest, WhatWouldStandInFrontOfTheCamerasSubjectHidesUntilItNoLongerDoes) {
+    SceneObject& player = NewObject("Player", {0, -1, 15});
+    auto& camera = *world.SceneRoot().Find("Camera")->Get<Camera>();
+    camera.subject = player;
+    camera.subjectHeight = 2;
+    camera.subjectRadius = 0.5f;
+    Canvas& label = NewLabel({0.5f, 0, 10});
+    Canvas& sign = NewLabel({-0.5f, 0.5f, 12}, false);
+    Canvas& aside = NewLabel({6, 0, 10});
+    Canvas& behind = NewLabel({0, 0, 20});
+    RunFor(0.3f);
+    EXPECT_EQ(label.shown, 0);
+    EXPECT_EQ(sign.shown, 0);
+    EXPECT_EQ(aside.shown, 1);
+    EXPECT_EQ(behind.shown, 1);
+
+    player.SetPosition({-6, -1, 15});
+    RunFor(0.5f);
+    EXPECT_EQ(label.shown, 1);
+    EXPECT_EQ(sign.shown, 1);
+}
+
 TEST_F(LabelLayoutTest, SmallPicturesOfTheScreenKeepLabelsOffButABackdropDoesNot) {
     Canvas& label = NewLabel({0, 0, 10});
     Place(hud, "Backdrop", {}, {1280, 720}).Add<Image>(Color{0, 0, 0, 0.5f});
