@@ -40,10 +40,6 @@ class Model:
     def part(self, name, form, position=(0, 0, 0)):
         self.nodes.append(Node(name, form, position, 0, (1, 1, 1)))
 
-    def piece(self, stem, form):
-        """A part of its own shape, numbered among those of its kind."""
-        self.part(self._numbered(stem), form)
-
     def ground(self, form):
         self.part(self._numbered('Ground'), form)
 
